@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 #include "tests/support/process.h"
@@ -133,6 +134,21 @@ TEST(FieldInput, LinesOfAReadStatement) {
     EXPECT_EQ(error_of([&] { read(in, "F6.2 / F6.2", x, y); }), "F6501: READ(TEST)");
 }
 
+TEST(FieldInput, ShortLinesAndSlashesBeforeTheFirstUnusedField) {
+    Lines in({"  1.00", "  2.00", "skipped", "  3.00"});
+    Real a = 9.0f, b = 9.0f, c = 9.0f;
+    read(in, "3F6.2", a, b, c);  // a short line reads as blanks
+    EXPECT_EQ(a.value(), 1.0f);
+    EXPECT_EQ(b.value(), 0.0f);
+    EXPECT_EQ(c.value(), 0.0f);
+    // The statement ends at the first field without a target: the slash
+    // before it still moves on by one line.
+    read(in, "F6.2 / F6.2", a);
+    EXPECT_EQ(a.value(), 2.0f);
+    read(in, "F6.2", a);
+    EXPECT_EQ(a.value(), 3.0f);
+}
+
 TEST(FieldInput, ProgrammingErrorsAreRefused) {
     Lines in({"1", "2"});
     std::int32_t n = 0;
@@ -185,12 +201,15 @@ TEST_F(DataFileTest, AHugeLineIsCutButTheNextLineIsIntact) {
 }
 
 TEST_F(DataFileTest, AMissingFileIsF6416) {
-    try {
-        textio::DataFile data(path("NO.DAT"));
-        FAIL() << "opened a missing file";
-    } catch (const RunError& e) {
-        EXPECT_EQ(e.code() + e.statement() + " " + e.text(), "F6416: OPEN(" + path("NO.DAT") + ") file not found");
-        EXPECT_EQ(e.exit_code(), 1);
+    std::filesystem::create_directory(path("DIR.DAT"));
+    for (const char* name : {"NO.DAT", "DIR.DAT"}) {
+        try {
+            textio::DataFile data(path(name));
+            FAIL() << "opened " << name;
+        } catch (const RunError& e) {
+            EXPECT_EQ(e.code() + e.statement() + " " + e.text(), "F6416: OPEN(" + path(name) + ") file not found");
+            EXPECT_EQ(e.exit_code(), 1);
+        }
     }
 }
 
