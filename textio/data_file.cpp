@@ -1,4 +1,6 @@
 // The data unit: an existing file read line by line.
+#include <sys/stat.h>
+
 #include <stdexcept>
 
 #include "textio/io.h"
@@ -8,6 +10,9 @@ namespace textio {
 
 DataFile::DataFile(const std::string& name) : name_(name) {
     file_ = std::fopen(name.c_str(), "rb");
+    // A folder of that name opens but holds no lines: it counts as missing.
+    struct stat info;
+    if (file_ && (fstat(fileno(file_), &info) != 0 || S_ISDIR(info.st_mode))) close();
     if (!file_) throw RunError("F6416", ": OPEN(" + name + ")", "file not found", 1);
 }
 
