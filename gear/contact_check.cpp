@@ -41,11 +41,11 @@ void contact_check(TableData& T, const Real& /*Z1*/, const Real& /*Z2*/, const R
     if (T.ST < 4) T.ST = 4;
     const Real& ST = T.ST;
 
-    const Real PSIBD_HALF = PSIBD / NWR;
+    const Real PSIBD_PER_HALF = PSIBD / NWR;
     if (T.KHB <= 1) {
         const float c = hard_wheel ? 1.1f : 0.51f;
         const Real S = face_load_divisor(HRC1, HRC2, T.CONSOL);
-        T.KHB = 1 + c * PSIBD_HALF / S;
+        T.KHB = 1 + c * PSIBD_PER_HALF / S;
     }
 
     // A helix of exactly 0.01 rad on an unshortened rack falls under no rule

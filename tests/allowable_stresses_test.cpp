@@ -98,6 +98,23 @@ TEST_F(AllowableStressesTest, ShortLifeStopsTheLifeFactorsAtTheBandLimits) {
     }
 }
 
+TEST_F(AllowableStressesTest, BendingLifeFactorOfAHardGearTakesTheNinthRoot) {
+    // 3 000 000 bending cycles against the base number of 4 000 000.
+    struct Case {
+        float hrc;
+        double YN;
+    };
+    const Case cases[] = {{30, 1.0491151}, {40, 1.0491151}, {50, 1.0324810}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hrc);
+        Inputs in = same_hardness(c.hrc);
+        in.LH = 1000;
+        in.WHEEL_SPEED = 50;
+        in.U = 1;
+        expect_rel(c.YN * allowables(same_hardness(c.hrc)).SGF2D, allowables(in).SGF2D);
+    }
+}
+
 TEST_F(AllowableStressesTest, SizeFactorByModule) {
     struct Case {
         float M;
