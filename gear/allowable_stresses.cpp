@@ -99,7 +99,7 @@ GearAllowables gear_allowables(const Real (&MUF)[12], const GearLoading& g, cons
     Real YN = textio::pow(NF0 / NFE, k.YN_EXPONENT);
     if (YN >= k.YN_LIMIT) YN = k.YN_LIMIT;
     Real YX = 1;
-    if (M != 3) YX = 1.18f - 0.1f * textio::sqrt(root_operand(M)) + 0.006f * M;
+    if (M != 3) YX = 1.18f - 0.1f * operand_sqrt(M) + 0.006f * M;
     out.SGFD = SGFLIM / SF * YR * REVERSAL_FACTOR * YN * YX;
     return out;
 }
@@ -118,8 +118,10 @@ void allowable_stresses(const Real (&MUH)[6], const Real (&MUF)[12], const Real&
 
     const GearLoading pinion{HRC1, SGT1, KFC1, NZAC1, WHEEL_SPEED * U, NHE1};
     const GearLoading wheel{HRC2, SGT2, KFC2, NZAC2, WHEEL_SPEED, NHE2};
-    const GearAllowables g1 = gear_allowables(MUF, pinion, LH, NRR, SF, ZETR, YR, PITCH_LINE_SPEED, M);
-    const GearAllowables g2 = gear_allowables(MUF, wheel, LH, NRR, SF, ZETR, YR, PITCH_LINE_SPEED, M);
+    const GearAllowables g1 =
+        gear_allowables(MUF, pinion, LH, NRR, SF, ZETR, YR, PITCH_LINE_SPEED, M);
+    const GearAllowables g2 =
+        gear_allowables(MUF, wheel, LH, NRR, SF, ZETR, YR, PITCH_LINE_SPEED, M);
     SGF1D = g1.SGFD;
     SGFM1D = g1.SGFMD;
     SGF2D = g2.SGFD;

@@ -34,7 +34,7 @@ void bending_check(TableData& T, const Real& Z1, const Real& Z2, const Real& X1,
     if (T.HG != 0) DELTA_F = 0.011f;
     if (T.BET > 0.1f) DELTA_F = 0.006f;
 
-    Real WFV = PITCH_LINE_SPEED * textio::sqrt(root_operand(AW / U)) * T.PITCH_ERROR_FACTOR * DELTA_F;
+    Real WFV = PITCH_LINE_SPEED * operand_sqrt(AW / U) * T.PITCH_ERROR_FACTOR * DELTA_F;
     if (T.WHV_LIMIT < WFV) WFV = T.WHV_LIMIT;
 
     // One factor, formed with the pinion's width, serves both gears; a helix

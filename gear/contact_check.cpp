@@ -8,11 +8,6 @@ namespace gear {
 
 using textio::Ext;
 
-namespace {
-
-Ext root(Ext x) { return textio::sqrt(root_operand(x)); }
-}  // namespace
-
 void contact_check(TableData& T, const Real& /*Z1*/, const Real& /*Z2*/, const Real& /*X1*/,
                    const Real& /*X2*/, const Real& HRC1, const Real& HRC2, const Real& AW,
                    const Real& M, const Real& BW, const Real& U, const Real& WHEEL_SPEED,
@@ -61,7 +56,7 @@ void contact_check(TableData& T, const Real& /*Z1*/, const Real& /*Z2*/, const R
     T.PITCH_ERROR_FACTOR =
         ((0.16f * ST - 0.78f) * textio::pow(root_operand(ST), 0.4f) + 0.58f) * MODULE_FACTOR +
         10 * ST - 22;
-    Real WHV = DELTA_H * T.PITCH_ERROR_FACTOR * V * root(AW / U);
+    Real WHV = DELTA_H * T.PITCH_ERROR_FACTOR * V * operand_sqrt(AW / U);
     T.WHV_LIMIT = ((4 * ST - 15) * M + 0.1f * (ST * ST * ST * ST)) / 100;
     if (T.WHV_LIMIT < WHV) WHV = T.WHV_LIMIT;
 
@@ -75,17 +70,19 @@ void contact_check(TableData& T, const Real& /*Z1*/, const Real& /*Z2*/, const R
     if (T.BET == 0 && KHV > 1.5f) KHV = 1.5f;
 
     T.EPSB = BW * textio::sin(T.BET) / (T.PI * M);
-    Real ZEPS = root((4 - T.EPALF) / 3);
-    if (T.EPSB >= 0.9f) ZEPS = root(1 / T.EPALF);
+    Real ZEPS = operand_sqrt((4 - T.EPALF) / 3);
+    if (T.EPSB >= 0.9f) ZEPS = operand_sqrt(1 / T.EPALF);
 
-    const Real ELASTICITY_FACTOR = root(2 * T.E1 / (T.E1 + T.E2) / T.PI * T.E2 / (1 - T.PUAS * T.PUAS));
+    const Real ELASTICITY_FACTOR =
+        operand_sqrt(2 * T.E1 / (T.E1 + T.E2) / T.PI * T.E2 / (1 - T.PUAS * T.PUAS));
     const Ext sin_base_helix = textio::sin(T.BET) * textio::cos(T.ALF);
-    const Real BASE_HELIX = textio::atan(sin_base_helix / root(1 - sin_base_helix * sin_base_helix));
-    const Real ZONE_FACTOR = root(2 * textio::cos(BASE_HELIX) / textio::sin(2 * T.ALFTW));
+    const Real BASE_HELIX =
+        textio::atan(sin_base_helix / operand_sqrt(1 - sin_base_helix * sin_base_helix));
+    const Real ZONE_FACTOR = operand_sqrt(2 * textio::cos(BASE_HELIX) / textio::sin(2 * T.ALFTW));
 
     const Real WHT = FT * KHV * T.KHB * KHA / BW;
-    SGH = ZONE_FACTOR * ELASTICITY_FACTOR * ZEPS * root(WHT / DW1 * (U + SIGN) / U);
-    SGHM = SGH * root(TTED);
+    SGH = ZONE_FACTOR * ELASTICITY_FACTOR * ZEPS * operand_sqrt(WHT / DW1 * (U + SIGN) / U);
+    SGHM = SGH * operand_sqrt(TTED);
 
     const Ext ZHEZ = ZONE_FACTOR * ELASTICITY_FACTOR * ZEPS;
     T.AW_FACTOR = textio::pow(root_operand(500 * (ZHEZ * ZHEZ) * KHA), 0.33f);

@@ -8,10 +8,14 @@
 #pragma once
 
 #include "gear/program.h"
+#include "textio/math.h"
 #include "textio/real.h"
 
 namespace gear {
 
 inline textio::Ext root_operand(textio::Ext x) { return two_stage() ? textio::abs(x) : x; }
+
+// The square root of such an operand.
+inline textio::Ext operand_sqrt(textio::Ext x) { return textio::sqrt(root_operand(x)); }
 
 }  // namespace gear
