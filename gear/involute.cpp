@@ -1,6 +1,7 @@
 #include "gear/involute.h"
 
 #include "textio/math.h"
+#include "textio/run_error.h"
 
 namespace gear {
 
