@@ -184,6 +184,32 @@ TEST_F(MassAndCost, CoaxialHousingByFlows) {
     }
 }
 
+TEST_F(MassAndCost, ThreeStageAndStackedSlowStageHousings) {
+    AW_FAST = 100, AW_SLOW = 125, BW_FAST = 30, BW_SLOW = 45;
+    DW1_FAST = 40, DW2_FAST = 160, DW1_SLOW = 50, DW2_SLOW = 200;
+    TVL1 = 20, TVL2 = 100, TVL3 = 400, BKAN = 0.5f;
+
+    // Type 8: three stages, the wall from the fourth shaft (2*160^0.25 ~ 7.1131).
+    TIPRE = 8;
+    AW_THIRD = 160, BW_THIRD = 63, DW1_THIRD = 64, DW2_THIRD = 256, TVL4 = 1600;
+    run();
+    EXPECT_NEAR(L.value(), 582.1687, 1e-3);  // three centre distances + 1.5 d1 + DW2_THIRD/2 + 4W
+    EXPECT_NEAR(B.value(), 136.9525, 1e-3);  // groove + BW_SLOW + BW_THIRD + 4W
+    EXPECT_NEAR(H.value(), 298.6787, 1e-3);
+    EXPECT_NEAR(MARE.value(), 137.158, 1e-2);
+    EXPECT_NEAR(MAKLS.value(), 26.4550, 1e-3);
+
+    // Type 9: the slow stage's wheels stacked; no third stage.
+    TIPRE = 9;
+    AW_THIRD = 0, BW_THIRD = 0, DW1_THIRD = 0, DW2_THIRD = 0, TVL4 = 0;
+    run();
+    EXPECT_EQ(L.value(), 224.0f);  // DW2_SLOW + 4W, W = 6
+    EXPECT_NEAR(B.value(), 3 * 27.14417 + 24, 1e-3);
+    EXPECT_EQ(H.value(), 286.0f);
+    EXPECT_NEAR(MARE.value(), 49.637, 1e-2);
+    EXPECT_NEAR(MAKLS.value(), 10.0113, 1e-3);
+}
+
 TEST_F(MassAndCost, StackedHousingWidthHoldsThePinion) {
     // Type 2: 3*d1 + 4W = 163.25 mm against 2M + DW1.
     TIPRE = 2;
