@@ -135,11 +135,13 @@ public:
     bool is_open() const { return file_ != nullptr; }
     void write_records(const std::vector<std::string>& records);
     void close();
-    // Binds to an already open stream instead (tests).
+    // Binds to an already open stream instead (tests); close() then only
+    // flushes it, the caller keeps it.
     void bind(std::FILE* f, const std::string& name);
 
 private:
     std::FILE* file_ = nullptr;
+    bool owned_ = false;  // opened here (closed here) rather than bound
     std::string name_;
 };
 

@@ -1,0 +1,92 @@
+// The stop and the run-time errors of a real process: standard output,
+// standard error, the exit code and what the results file keeps.
+#include <gtest/gtest.h>
+
+#include "tests/support/process.h"
+
+namespace {
+
+using testing_support::run;
+using testing_support::TempDir;
+
+const std::string STOP = "\r\nStop - Program terminated.\r\n";
+
+TEST(RunEnd, ExistingResultsFileIsLeftUntouched) {
+    TempDir dir;
+    dir.write("OUT.REZ", "old contents\r\n");
+    auto r = run("textio_probe", dir, "", {"exists"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "\r\nrun-time error F6415: OPEN(OUT.REZ)\r\n- file already exists\r\n");
+    EXPECT_EQ(dir.read("OUT.REZ"), "old contents\r\n");
+}
+
+TEST(RunEnd, MissingDataFile) {
+    TempDir dir;
+    auto r = run("textio_probe", dir, "", {"missing-data"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "\r\nbefore");
+    EXPECT_EQ(r.err, "\r\nrun-time error F6416: OPEN(NODATA.DAT)\r\n- file not found\r\n");
+    EXPECT_EQ(dir.read("OUT.REZ"), " before\r\n");
+}
+
+TEST(RunEnd, TypedValuesAndTheStop) {
+    TempDir dir;
+    auto r = run("textio_probe", dir, "15\n", {"read-real"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "\r\nTT=\r\n    .0150" + STOP);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(dir.read("OUT.REZ"), " TT=\r\n     .0150\r\n");
+
+    TempDir dir2;
+    r = run("textio_probe", dir2, "12\r\n", {"read-int"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(dir2.read("OUT.REZ"), " NP=\r\n   1\r\n");
+}
+
+struct ErrorCase {
+    const char* probe;
+    const char* input;
+    int exit_code;
+    const char* err;
+    const char* file;  // what the results file keeps
+};
+
+TEST(RunEnd, RunTimeErrors) {
+    const ErrorCase cases[] = {
+        {"read-real", "1a\n", 1, "\r\nrun-time error F6103: READ(CON)\r\n- invalid real\r\n", " TT=\r\n"},
+        {"read-int", "x\n", 1, "\r\nrun-time error F6101: READ(CON)\r\n- invalid integer\r\n", " NP=\r\n"},
+        {"eof", "", 1, "\r\nrun-time error F6501: READ(CON)\r\n- end of file encountered\r\n", " TT=\r\n"},
+        {"sqrt", "", 1, "run-time error M6201: MATH\r\n- sqrt: DOMAIN error\r\n", " before\r\n"},
+        {"divide", "", 131, "run-time error M6103: MATH\r\n- floating-point error: divide by 0\r\n", nullptr},
+        {"overflow", "", 132, "run-time error M6104: MATH\r\n- floating-point error: overflow\r\n", nullptr},
+    };
+    for (const ErrorCase& c : cases) {
+        TempDir dir;
+        auto r = run("textio_probe", dir, c.input, {c.probe});
+        EXPECT_EQ(r.exit_code, c.exit_code) << c.probe;
+        EXPECT_EQ(r.err, c.err) << c.probe;
+        EXPECT_EQ(r.out.find("Stop"), std::string::npos) << c.probe;
+        if (c.file) {
+            EXPECT_EQ(dir.read("OUT.REZ"), c.file) << c.probe;
+        }
+    }
+}
+
+TEST(RunEnd, CaughtMathErrorThenNormalStop) {
+    TempDir dir;
+    auto r = run("textio_probe", dir, "", {"caught"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "\r\ncaught" + STOP);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(dir.read("OUT.REZ"), " caught\r\n");
+}
+
+TEST(RunEnd, MainRoutineThatReturnsStopsNormally) {
+    TempDir dir;
+    auto r = run("textio_probe", dir, "", {"returns"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "\r\ndone" + STOP);
+}
+
+}  // namespace

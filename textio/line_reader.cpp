@@ -1,0 +1,18 @@
+#include "textio/line_reader.h"
+
+namespace textio {
+
+bool read_line(std::FILE* f, std::string& line) {
+    line.clear();
+    int c = std::getc(f);
+    if (c == EOF) return false;
+    bool cr_last = false;
+    for (; c != EOF && c != '\n'; c = std::getc(f)) {
+        if (line.size() < MAX_LINE) line += static_cast<char>(c);
+        cr_last = c == '\r';
+    }
+    if (cr_last && line.size() < MAX_LINE) line.pop_back();
+    return true;
+}
+
+}  // namespace textio
