@@ -1,0 +1,139 @@
+// The input dialogue of the cylindrical reducer programs, run from the
+// program's description (dialogue_questions.cpp).
+#include "cylindrical/input_dialogue.h"
+
+#include "cylindrical/dialogue_questions.h"
+#include "gear/program.h"
+#include "gear/range_check.h"
+#include "textio/io.h"
+
+namespace cylindrical {
+
+namespace {
+
+using gear::DesignData;
+using gear::INTEGER;
+using gear::Real;
+using gear::TableData;
+using textio::Ext;
+
+// Kept for the run; nothing else reads them.
+textio::StudentText NAME, GROUP;
+
+void student_header(const Dialogue& d) {
+    textio::screen_only(d.department_prompt);
+    textio::read_console("5A4", NAME);
+    textio::write_both(d.name_line, NAME);
+    textio::screen_only(R"(10X "ГPУППA ")");
+    textio::read_console("5A4", GROUP);
+    textio::write_both(R"(10X "ГPУППA " 5A4)", GROUP);
+}
+
+Real& real_field(const AnswerField& f, DesignData& D, TableData& T) {
+    return f.design ? D.*f.design : T.*f.table;
+}
+
+// The bounds of a question for the answer X, after the mends of the answer.
+void natural_bounds(const Question& q, const Real& X, const DesignData& D, Real& MIN, Real& MAX) {
+    MIN = q.min;
+    MAX = q.max;
+    switch (q.mend) {
+        case Mend::NONE: break;
+        case Mend::WHOLE:
+            if (textio::aint(X) != X) {
+                Real below = textio::aint(X);
+                if (below < MIN) below = MIN;
+                if (below < MAX) MAX = below;
+            }
+            break;
+        case Mend::NOT_BELOW_BETMI:
+            if (D.BETMI > 0) MIN = D.BETMI;
+            break;
+        case Mend::GIVEN_WITH_HRC1FS:
+            if (D.HRC1FS > 1) MIN = 1;
+            break;
+    }
+}
+
+// Asks one question until its answer passes the check.  False when the
+// restart test refuses to go on: hardness, face-width ratio and ratio split
+// all left to vary would give too many variants.
+bool ask(const Dialogue& d, const Question& q, DesignData& D, TableData& T) {
+    INTEGER IERR = 1;
+    while (IERR != 0) {
+        textio::screen_only(q.prompt);
+        if (q.restart_test && D.HRC1FS + D.PSIBA + D.UBUT <= 0) {
+            textio::screen_only(
+                R"L("   УMEHЬШИTE KOЛИЧECTBO BAPИAHTOB:" / "  ПPИCBOЙTE KOHKPETHOE ЗHAЧEHИE HRC1FS ИЛИ PSIBA")L");
+            return false;
+        }
+        if (q.field.integer) {
+            INTEGER& X = D.*q.field.integer;
+            textio::read_console("I1", X);
+            gear::check_int_range(textio::to_int(q.min), textio::to_int(q.max), X, IERR);
+        } else {
+            Real& X = real_field(q.field, D, T);
+            textio::read_console(d.real_field, X);
+            Real MIN, MAX;
+            natural_bounds(q, X, D, MIN, MAX);
+            gear::check_real_range(MIN, MAX, X, IERR);
+        }
+    }
+    return true;
+}
+
+// All questions once; false when the restart test sends the dialogue back
+// to the first question.
+bool ask_all(const Dialogue& d, DesignData& D, TableData& T) {
+    for (const Question& q : d.questions) {
+        if (q.given_centre_distance && T.TIPRE != 4) continue;
+        if (!ask(d, q, D, T)) return false;
+    }
+    return true;
+}
+
+void reducer_type_note(const TableData& T) {
+    if (T.TIPRE > 1 && T.TIPRE <= 9)
+        textio::screen_only(R"(" TIPRE=" F2.0)", T.TIPRE);
+    else if (T.TIPRE == 1)
+        textio::screen_only(R"(1X "OДHOCTУПEHЧATЫЙ PEДУKTOP")");
+    else if (T.TIPRE > 9)
+        textio::screen_only(R"(1X "PEДУKTOP ДBУXCTУП.ПЛAHETAPHЫЙ")");
+}
+
+void echo(const Dialogue& d, const DesignData& D, const TableData& T) {
+    if (d.echo_values == EchoValues::TWO_STAGE) {
+        textio::write_both(d.echo_first, D.TT, D.NT, D.LH, D.NRR, T.KOL, D.U0, D.SF, D.PSIBA, D.UBUT, D.HRC1FS,
+                           D.HRC2FS, D.SGT1FS, D.SGT2FS, T.TIPRE);
+        textio::write_both(d.echo_second, D.NP, D.BETMI, D.BETMA, T.OMEG, D.NW, D.NWR, D.BKAN, D.SIGN, T.CONSOL,
+                           D.UREMA, D.ZMIFS, D.BETFS, T.GAM, T.CB, T.GAM2);
+    } else {
+        textio::write_both(d.echo_first, D.TT, D.NT, D.LH, D.NRR, T.KOL, D.U0, D.SF, D.PSIBA, D.HRC1FS, D.HRC2FS,
+                           D.SGT1FS, D.SGT2FS);
+        textio::write_both(d.echo_second, D.NP, D.BETMI, D.BETMA, D.NWR, D.BKAN, D.SIGN, T.CONSOL, D.UREMA,
+                           D.ZMIFS, D.BETFS);
+    }
+    if (d.echo_reducer_type) textio::write_both(R"(" TIPRE=" F2.0)", T.TIPRE);
+}
+
+}  // namespace
+
+void input_dialogue(DesignData& D, TableData& T) {
+    const Dialogue& d = dialogue_of(gear::program());
+    read_data_file(D, T);
+    student_header(d);
+    // One engagement per revolution of either gear, in every program.
+    D.NZAC1 = 1;
+    D.NZAC2 = 1;
+    for (const AnswerField& f : d.set_to_one) real_field(f, D, T) = 1;
+    while (!ask_all(d, D, T)) {
+    }
+    if (d.reducer_type_note) reducer_type_note(T);
+    echo(d, D, T);
+    D.BETFS = D.BETFS / 57.29578f;
+    D.BETMI = D.BETMI / 57.29578f;
+    D.BETMA = D.BETMA / 57.29578f;
+    T.ALF = T.ALF / 57.29578f;
+}
+
+}  // namespace cylindrical
