@@ -1,19 +1,31 @@
 #include "tests/support/report_parse.h"
 
 #include <cmath>
+#include <cctype>
 #include <cstdlib>
-#include <regex>
 
 namespace testing_support {
 
 std::vector<Labelled> labelled_values(const std::string& line) {
-    static const std::regex field(R"(([A-Z][A-Z0-9]*)= *(-?[0-9]*\.?[0-9]*|\*+))");
+    // A label is an upper-case Latin word directly before "="; the value
+    // follows after optional blanks.
     std::vector<Labelled> out;
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), field); it != std::sregex_iterator(); ++it) {
-        std::string text = (*it)[2];
+    for (std::size_t eq = line.find('='); eq != std::string::npos; eq = line.find('=', eq + 1)) {
+        std::size_t start = eq;
+        while (start > 0 && (std::isupper(static_cast<unsigned char>(line[start - 1])) ||
+                             std::isdigit(static_cast<unsigned char>(line[start - 1]))))
+            --start;
+        if (start == eq || !std::isupper(static_cast<unsigned char>(line[start]))) continue;
+        std::size_t v = eq + 1;
+        while (v < line.size() && line[v] == ' ') ++v;
+        std::size_t end = v;
+        while (end < line.size() && (std::isdigit(static_cast<unsigned char>(line[end])) || line[end] == '.' ||
+                                     line[end] == '-' || line[end] == '*'))
+            ++end;
+        std::string text = line.substr(v, end - v);
         if (text.empty() || text == "." || text == "-") continue;
-        double v = text[0] == '*' ? NAN : std::strtod(text.c_str(), nullptr);
-        out.push_back({(*it)[1], text, v});
+        double value = text[0] == '*' ? NAN : std::strtod(text.c_str(), nullptr);
+        out.push_back({line.substr(start, eq - start), text, value});
     }
     return out;
 }
