@@ -108,6 +108,7 @@ TEST_F(MeshGeometry, CutterSelectTakesTheFirstTableDiameterThatFits) {
         {1, 60, 16, 0.35f, 0},      // module 1 still takes the fine table
         {0.8f, 200, 62, 0.35f, 0},  // 50/0.8 truncated
         {0.5f, 80, 32, 0.5f, 0.33f},  // the smallest modules: C 0.5 and ROF 0.33
+        {0.4f, 100, 39, 0.5f, 0.33f},  // 16 mm, but 16/0.4 in single precision is just below 40
         {2, 40, 8, 0.25f, 0},       // 32: nothing fits; the last choice, 16 mm of the fine table
     };
     for (const Case& c : cases) {
