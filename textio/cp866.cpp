@@ -24,6 +24,9 @@ constexpr char32_t UPPER_HALF[128] = {
 
 char cp866_of(char32_t u) {
     if (u < 0x80) return static_cast<char>(u);
+    // The Cyrillic letters, by far the most frequent, lie in three runs.
+    if (u >= 0x410 && u <= 0x43F) return static_cast<char>(0x80 + (u - 0x410));
+    if (u >= 0x440 && u <= 0x44F) return static_cast<char>(0xE0 + (u - 0x440));
     for (int i = 0; i < 128; ++i)
         if (UPPER_HALF[i] == u) return static_cast<char>(0x80 + i);
     return '?';

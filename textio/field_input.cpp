@@ -64,7 +64,7 @@ private:
 }  // namespace
 
 void read_fields(LineSource& source, Layout layout, std::span<const Target> targets) {
-    std::vector<LayoutItem> parts = layout_items(layout);
+    const std::vector<LayoutItem>& parts = layout_items(layout);
     if (!targets.empty() && !has_field(parts))
         throw std::logic_error(std::string("read: targets for a layout without fields: ") + layout.text());
     FieldReader in(source);  // every read statement takes a new line

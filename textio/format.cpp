@@ -51,7 +51,7 @@ private:
 }  // namespace
 
 std::vector<std::string> format_records(Layout layout, std::span<const Item> items) {
-    std::vector<LayoutItem> parts = layout_items(layout);
+    const std::vector<LayoutItem>& parts = layout_items(layout);
     if (!items.empty() && !has_field(parts))
         throw std::logic_error(std::string("write: items for a layout without fields: ") + layout.text());
     RecordWriter out;

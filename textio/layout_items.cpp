@@ -1,5 +1,7 @@
 #include "textio/layout_items.h"
 
+#include <unordered_map>
+
 #include "textio/cp866.h"
 
 namespace textio {
@@ -71,11 +73,15 @@ std::string LayoutItem::field_name() const {
     return (kind == INTEGER_FIELD ? "I" : "A") + w;
 }
 
-std::vector<LayoutItem> layout_items(Layout layout) {
-    std::vector<LayoutItem> out;
-    std::size_t i = 0;
-    parse(layout.text(), i, out);
-    return out;
+const std::vector<LayoutItem>& layout_items(Layout layout) {
+    // A layout is a string literal: each one is taken apart once per run.
+    static std::unordered_map<const char*, std::vector<LayoutItem>> parsed;
+    auto [at, is_new] = parsed.try_emplace(layout.text());
+    if (is_new) {
+        std::size_t i = 0;
+        parse(layout.text(), i, at->second);
+    }
+    return at->second;
 }
 
 bool has_field(const std::vector<LayoutItem>& items) {

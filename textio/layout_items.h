@@ -20,7 +20,7 @@ struct LayoutItem {
     std::string field_name() const;
 };
 
-std::vector<LayoutItem> layout_items(Layout layout);
+const std::vector<LayoutItem>& layout_items(Layout layout);
 bool has_field(const std::vector<LayoutItem>& items);
 
 }  // namespace textio
