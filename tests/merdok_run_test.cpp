@@ -1,6 +1,7 @@
 // Whole runs of MERDOK on scripted answers with the shipped data file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -112,6 +113,58 @@ TEST(MerdokRun, NoSpeedSeriesStops) {
     EXPECT_EQ(count, 4u);
     EXPECT_EQ(r.file.find("общее передаточное"), std::string::npos);
     EXPECT_EQ(r.file.find(HARDNESS), std::string::npos);
+}
+
+// A variant whose formulas break down (here a fast stage of three flows after
+// an internal slow stage) is reported as such; the run goes on to the end.
+TEST(MerdokRun, VariantThatCannotBeDesignedIsSkipped) {
+    auto a = one_variant();
+    for (auto [q, v] : {std::pair{"TT", "200."}, {"PSIBA", "0."}, {"UBUT", "0."}, {"BETMI", "0."}, {"BETMA", "0."},
+                        {"NW", "3."}, {"SIGN", "-1."}, {"ZMIFS", "8."}})
+        a[q] = v;
+    ReducerRun r = run_with(a);
+    ASSERT_EQ(r.result.exit_code, 0) << r.result.err;
+    EXPECT_NE(r.console.find("\r\nStop - Program terminated.\r\n"), std::string::npos);
+    expect_same_report(r);
+    int designed = 0, failed = 0;
+    for (const Block& b : blocks(r.file)) {
+        designed += b.heading == COSTS;
+        failed += b.heading == NOT_DESIGNED;
+    }
+    EXPECT_GT(failed, 0);
+    EXPECT_EQ(designed + failed, 12);  // three ratio splits, four face-width ratios
+}
+
+// A stage that the pass limit ends while still overloaded is reported with a
+// warning behind it, on both outputs; stages within their limits are not.
+TEST(MerdokRun, OverloadedStageIsMarked) {
+    auto a = one_variant();
+    for (auto [q, v] : {std::pair{"TT", "200."}, {"PSIBA", "0."}, {"UBUT", "0."}, {"TIPRE", "4."}, {"NP", "3"},
+                        {"BETMA", "30."}, {"NW", "2."}, {"SIGN", "-1."}, {"ZMIFS", "8."}})
+        a[q] = v;
+    ReducerRun r = run_with(a);
+    ASSERT_EQ(r.result.exit_code, 0) << r.result.err;
+    expect_same_report(r);
+    std::vector<Block> b = blocks(r.file);
+    int warnings = 0;
+    for (std::size_t i = 0; i + 1 < b.size(); ++i) {
+        if (b[i].heading != SLOW_STAGE && b[i].heading != FAST_STAGE) continue;
+        double contact = std::max(b[i].at("SGH") / b[i].at("SGHD"), b[i].at("SGHM") / b[i].at("SGHMD"));
+        double bending = 0;
+        for (int gear = 0; gear < 2; ++gear)
+            bending = std::max({bending, b[i].at("SGF", gear) / b[i].at("SGFD", gear),
+                                b[i].at("SGFM", gear) / b[i].at("SGFMD", gear)});
+        bool marked = b[i + 1].heading == OVERLOADED;
+        warnings += marked;
+        // Within the rounding of the printed stresses.
+        if (contact > 1.04 || bending > 1.04) {
+            EXPECT_TRUE(marked) << "stage " << i;
+        }
+        if (marked) {
+            EXPECT_GT(std::max(contact, bending), 1.02) << "stage " << i;
+        }
+    }
+    EXPECT_GT(warnings, 0);
 }
 
 TEST(MerdoRun, RatioGivenWithoutMotor) {

@@ -13,6 +13,7 @@ const char* const SLOW_STAGE = "ТИХОХОДНАЯ СТУПЕНЬ:";
 const char* const FAST_STAGE = "БЫСРОХОДНАЯ СТУПЕНЬ:";
 const char* const COSTS = "масса редуктора";
 const char* const NOT_DESIGNED = "ЭТОТ ВАРИАНТ РАССЧИТАТЬ НЕЛЬЗЯ";
+const char* const OVERLOADED = "ВНИМАНИЕ:";
 
 ReducerRun run_reducer(const std::string& program, const std::string& data_name,
                        const std::string& results_name, const std::vector<std::string>& answers) {
@@ -43,7 +44,7 @@ std::string Block::text(const std::string& name, int occurrence) const {
 std::vector<Block> blocks(const std::string& file) {
     std::vector<Block> out;
     for (const std::string& line : lines_of(file)) {
-        for (const char* h : {HARDNESS, SLOW_STAGE, FAST_STAGE, COSTS, NOT_DESIGNED})
+        for (const char* h : {HARDNESS, SLOW_STAGE, FAST_STAGE, COSTS, NOT_DESIGNED, OVERLOADED})
             if (line.find(h) != std::string::npos) out.push_back({h, {}});
         if (out.empty()) continue;
         for (const Labelled& v : labelled_values(line)) out.back().values.push_back(v);

@@ -22,7 +22,8 @@ ReducerRun run_reducer(const std::string& program, const std::string& data_name,
                        const std::string& results_name, const std::vector<std::string>& answers);
 
 // The labelled values of a report, in blocks that begin at the hardness line,
-// a stage heading, the masses and costs, or a variant that cannot be designed.
+// a stage heading, the masses and costs, a variant that cannot be designed,
+// or the warning after a stage that misses its stress limits.
 struct Block {
     std::string heading;
     std::vector<Labelled> values;
@@ -34,6 +35,7 @@ extern const char* const SLOW_STAGE;
 extern const char* const FAST_STAGE;
 extern const char* const COSTS;
 extern const char* const NOT_DESIGNED;
+extern const char* const OVERLOADED;
 std::vector<Block> blocks(const std::string& file);
 
 // The first value printed under `name` anywhere in the text.
