@@ -28,9 +28,7 @@ std::map<std::string, std::string> one_variant() {
 }
 
 ReducerRun run_with(const std::map<std::string, std::string>& answers, const std::string& program = "MERDOK") {
-    std::vector<std::string> typed;
-    for (const char* q : QUESTIONS) typed.push_back(answers.at(q));
-    return run_reducer(program, "QUIBRO.DAT", program + ".REZ", typed);
+    return run_reducer(program, "QUIBRO.DAT", program + ".REZ", in_order(QUESTIONS, answers));
 }
 
 // Checks every printed variant and counts the hardness lines and variants.

@@ -27,15 +27,12 @@ std::map<std::string, std::string> answers() {
 }
 
 ReducerRun run_palvek(const std::map<std::string, std::string>& a) {
-    std::vector<std::string> typed;
-    for (const char* q : PALVEK_QUESTIONS) typed.push_back(a.at(q));
-    return run_reducer("PALVEK", "quibro.dat", "palvek.rez", typed);
+    return run_reducer("PALVEK", "quibro.dat", "palvek.rez", in_order(PALVEK_QUESTIONS, a));
 }
 
 ReducerRun run_palve(const std::map<std::string, std::string>& a) {
-    std::vector<std::string> typed;
-    for (const char* q : PALVE_QUESTIONS)
-        if (std::string(q) != "AW" || a.at("TIPRE") == "4.") typed.push_back(a.at(q));
+    std::vector<std::string> typed = in_order(PALVE_QUESTIONS, a);
+    if (a.at("TIPRE") != "4.") typed.pop_back();  // AW is asked for a given centre distance only
     return run_reducer("PALVE", "quibro.dat", "palve.rez", typed);
 }
 

@@ -2,6 +2,7 @@
 // the checks that every printed design must pass.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,14 @@ struct ReducerRun {
     std::string file;     // the results file, as UTF-8
     std::string console;  // standard output, as UTF-8
 };
+
+// The answers to `questions`, in their order, from a table by question name.
+template <std::size_t N>
+std::vector<std::string> in_order(const char* const (&questions)[N], const std::map<std::string, std::string>& answers) {
+    std::vector<std::string> typed;
+    for (const char* q : questions) typed.push_back(answers.at(q));
+    return typed;
+}
 
 // Runs `program` in a fresh folder holding the shipped data file under
 // `data_name`, with the student's name and group and then `answers`, one a line.
