@@ -212,7 +212,7 @@ step7:  // Module.
 
     // Step 13: profile angles and the tooth limits of the shift choice.
     T.ALFT = textio::atan(tan(T.ALF) / cos(T.BET));
-    INV_ALFT = involute(T.ALFT);
+    INV_ALFT = involute(T.ALFT, SIZING_SEARCH.tangent);
     T.ALFTW = T.ALFT;
     AW_RAISES = 0;
     ZLIM = 2 * (T.HL - X1 - T.HA) * cos(T.BET) / (sin(T.ALFT) * sin(T.ALFT));
@@ -254,7 +254,7 @@ step16:  // Working angle and shift sum from the centre distance (spur or fixed 
         c = M * ZSUM * cos(T.ALFT) / (2 * cos(T.BET) * AW);
     }
     T.ALFTW = textio::arccos(c);
-    INV_ALFTW = involute(T.ALFTW);
+    INV_ALFTW = involute(T.ALFTW, SIZING_SEARCH.tangent);
     XSUM = ZSUM * (INV_ALFTW - INV_ALFT) / (2 * tan(T.ALF));
     if (!(textio::abs(XSUM) > 0.001f)) goto step18;
     X1 = 0.5f;
