@@ -44,18 +44,19 @@ constexpr Question SGT2FS{R"L(" предел текучести материал
 constexpr Question TIPRE_TWO_STAGE{
     R"L(2X "значения TIPRE ,определяющие тип редуктора" "следующие:" / 2X "для соосной схемы 4.0,а для развернутой" "схемы 5.0" / 10X "TIPRE=")L",
     &TableData::TIPRE, 4, 5};
-// Type 0 has no price row; the single-stage reducer is type 1.
 constexpr Question TIPRE_PALVE{
     R"L(" для расчета при незаданном межосевом расстоянии          AW  введите TIPRE=1." / " при заданном ВАМИ межосевом               расстоянии AW введите TIPRE=4.")L",
-    &TableData::TIPRE, 1, 10};
+    &TableData::TIPRE, 0, 10, Mend::REDUCER_TYPE};
 constexpr Question NP{R"L(" ИHДEKC TИПA ПEPEДAЧИ (целое число) NP=")L", &DesignData::NP, 1, 3};
 constexpr Question BETMI{R"L(" MИHИM. УГOЛ HAKЛOHA ЗУБЬEB BETMI=")L", &DesignData::BETMI, 0, 30};
 constexpr Question BETMA{R"L(" MAKCИM. УГOЛ HAKЛOHA ЗУБЬEB BETMA=")L", &DesignData::BETMA, 0, 40,
                          Mend::NOT_BELOW_BETMI};
 // The flows divide the torque and OMEG multiplies it: at least one whole
 // flow, and a positive unevenness factor.
-constexpr Question OMEG{R"L(" KOЭФ.HEPABH.HAГPУЗKИ ПO ПOTOKAM OMEG=")L", &TableData::OMEG, 0.01f, NO_LIMIT};
-constexpr Question NW{R"L(" ЧИCЛO ПOTOKOB(ЧИCЛO CATEЛЛИTOB) NW=")L", &DesignData::NW, 1, NO_LIMIT, Mend::WHOLE};
+constexpr Question OMEG{R"L(" KOЭФ.HEPABH.HAГPУЗKИ ПO ПOTOKAM OMEG=")L", &TableData::OMEG, -NO_LIMIT, NO_LIMIT,
+                        Mend::POSITIVE};
+constexpr Question NW{R"L(" ЧИCЛO ПOTOKOB(ЧИCЛO CATEЛЛИTOB) NW=")L", &DesignData::NW, -NO_LIMIT, NO_LIMIT,
+                      Mend::COUNT};
 constexpr Question NWR{R"L(" ЧИCЛO ПOЛУШEBPOHOB NWR=")L", &DesignData::NWR, 1, 2};
 constexpr Question BKAN{R"L(" KOЭФ.KAHABKИ ДЛЯ ШEBPOH.KOЛECA BKAN=")L", &DesignData::BKAN, 0, 1};
 constexpr Question SIGN{R"L(" ПPИЗHAK BHEШH.ИЛИ BHУTP.ЗAЦEПЛEH. SIGN=")L", &DesignData::SIGN, -1, 1};
@@ -74,8 +75,8 @@ constexpr Question CB{
 constexpr Question GAM2{R"L(1X "GAM2=1.0;для раздвоенной тихоходной ступени" "GAM2=0.65" / 5X "GAM2=")L",
                         &TableData::GAM2, 0.5f, 1};
 // A given centre distance of PALVE's type 4.
-constexpr Question AW{R"L(3X "МЕЖОСЕВОЕ РАССТОЯНИЕ  в  мм   AW=")L", &DesignData::AW, 1, 10000, Mend::NONE, false,
-                      true};
+constexpr Question AW{R"L(3X "МЕЖОСЕВОЕ РАССТОЯНИЕ  в  мм   AW=")L", &DesignData::AW, 0, 10000, Mend::POSITIVE,
+                      false, true};
 
 constexpr Question MERDOK_QUESTIONS[] = {TT_MERDOK, NT,     LH,     NRR,  KOL,    U0,     SF,    PSIBA,
                                          UBUT,      HRC1FS, HRC2FS, SGT1FS, SGT2FS, TIPRE_TWO_STAGE, NP,

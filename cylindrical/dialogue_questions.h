@@ -23,25 +23,32 @@ struct AnswerField {
     constexpr AnswerField(gear::INTEGER gear::DesignData::*p) : integer(p) {}
 };
 
-// Bounds that depend on the answer itself or on earlier answers.  They
-// refuse answers that the design cannot use, with the same messages as the
-// fixed bounds, naming the bound that the answer misses.
+// Further bounds, tested only on an answer that the question's own bounds
+// accept (so a value out of those bounds gets their messages).  They refuse
+// answers that the design cannot use, with the same messages as the fixed
+// bounds, naming the bound that the answer misses.
 enum class Mend {
     NONE,
-    // A count: a fractional answer is refused, the whole number below it
-    // being shown as the maximum.
+    // A count: at least 1, and a fractional answer is refused, the whole
+    // number below it being shown as the maximum.
+    COUNT,
+    // A whole number: a fractional answer is refused likewise.
     WHOLE,
+    // Above 0 (a divisor, or a size that 0 would leave undefined).
+    POSITIVE,
+    // At least 1: reducer type 0 has no price row.
+    REDUCER_TYPE,
     // The largest helix angle is not below a positive smallest one.
     NOT_BELOW_BETMI,
     // With a given pinion hardness (HRC1FS above 1) the wheel's value is
-    // used as entered, so it must be given too: at least 1.
+    // used as entered, so it must be given too: above 0.
     GIVEN_WITH_HRC1FS,
 };
 
 struct Question {
     textio::Layout prompt;
     AnswerField field;
-    gear::Real min, max;  // inclusive
+    gear::Real min, max;  // inclusive; a question without bounds takes the whole range
     Mend mend = Mend::NONE;
     // Before the answer is read, the restart test of MSG_REDUCE_VARIANTS.
     bool restart_test = false;

@@ -2,6 +2,8 @@
 // program's description (dialogue_questions.cpp).
 #include "cylindrical/input_dialogue.h"
 
+#include <limits>
+
 #include "cylindrical/dialogue_questions.h"
 #include "gear/program.h"
 #include "gear/range_check.h"
@@ -33,24 +35,30 @@ Real& real_field(const AnswerField& f, DesignData& D, TableData& T) {
     return f.design ? D.*f.design : T.*f.table;
 }
 
-// The bounds of a question for the answer X, after the mends of the answer.
-void natural_bounds(const Question& q, const Real& X, const DesignData& D, Real& MIN, Real& MAX) {
+// The further bounds of a question's mend for the answer X.
+void mended_bounds(const Question& q, const Real& X, const DesignData& D, Real& MIN, Real& MAX) {
+    // The smallest positive number: every answer above 0 passes.
+    constexpr float ABOVE_ZERO = std::numeric_limits<float>::min();
     MIN = q.min;
     MAX = q.max;
     switch (q.mend) {
         case Mend::NONE: break;
+        case Mend::COUNT:
         case Mend::WHOLE:
+            if (q.mend == Mend::COUNT) MIN = 1;
             if (textio::aint(X) != X) {
                 Real below = textio::aint(X);
                 if (below < MIN) below = MIN;
                 if (below < MAX) MAX = below;
             }
             break;
+        case Mend::POSITIVE: MIN = ABOVE_ZERO; break;
+        case Mend::REDUCER_TYPE: MIN = 1; break;
         case Mend::NOT_BELOW_BETMI:
             if (D.BETMI > 0) MIN = D.BETMI;
             break;
         case Mend::GIVEN_WITH_HRC1FS:
-            if (D.HRC1FS > 1) MIN = 1;
+            if (D.HRC1FS > 1) MIN = ABOVE_ZERO;
             break;
     }
 }
@@ -74,9 +82,12 @@ bool ask(const Dialogue& d, const Question& q, DesignData& D, TableData& T) {
         } else {
             Real& X = real_field(q.field, D, T);
             textio::read_console(d.real_field, X);
-            Real MIN, MAX;
-            natural_bounds(q, X, D, MIN, MAX);
-            gear::check_real_range(MIN, MAX, X, IERR);
+            gear::check_real_range(q.min, q.max, X, IERR);
+            if (IERR == 0 && q.mend != Mend::NONE) {
+                Real MIN, MAX;
+                mended_bounds(q, X, D, MIN, MAX);
+                gear::check_real_range(MIN, MAX, X, IERR);
+            }
         }
     }
     return true;

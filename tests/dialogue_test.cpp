@@ -336,18 +336,23 @@ TEST_F(Dialogue, RefusedAnswersAreAskedAgain) {
         {Program::MERDO, "NW", {{"NW", {"-2.", "1."}}}, below("     1.00000")},
         {Program::MERDOK, "NW", {{"NW", {"2.5", "2."}}}, above("     2.00000")},
         {Program::MERDOK, "NW", {{"NW", {".5", "1."}}}, below("     1.00000")},
-        {Program::MERDOK, "OMEG", {{"OMEG", {"0.", "1."}}}, below("      .01000")},
-        {Program::MERDO, "OMEG", {{"OMEG", {"-1.", "1."}}}, below("      .01000")},
+        {Program::MERDOK, "OMEG", {{"OMEG", {"0.", "1."}}}, below("      .00000")},
+        {Program::MERDO, "OMEG", {{"OMEG", {"-1.", "1."}}}, below("      .00000")},
         {Program::MERDOK, "BETMA", {{"BETMA", {"7.99", "18."}}}, below("     8.00000")},
         {Program::PALVEK, "BETMA", {{"BETMA", {"5.", "18."}}}, below("     8.00000")},
-        {Program::MERDOK, "HRC2FS", {{"HRC2FS", {"0.", "40."}}}, below("     1.00000")},
+        {Program::MERDOK, "HRC2FS", {{"HRC2FS", {"0.", "40."}}}, below("      .00000")},
         {Program::MERDOK, "HRC2FS", {{"HRC2FS", {"71.", "40."}}}, above("    70.00000")},
-        {Program::PALVEK, "SGT2FS", {{"SGT2FS", {"0.", "650."}}}, below("     1.00000")},
+        {Program::PALVEK, "SGT2FS", {{"SGT2FS", {"0.", "650."}}}, below("      .00000")},
         {Program::MERDOK, "ZMIFS", {{"ZMIFS", {"17.5", "17."}}}, above("    17.00000")},
         {Program::PALVE, "TIPRE", {{"TIPRE", {"0.", "1."}}}, below("     1.00000")},
         {Program::PALVE, "TIPRE", {{"TIPRE", {".5", "1."}}}, below("     1.00000")},
-        {Program::PALVE, "AW", {{"TIPRE", {"4."}}, {"AW", {"0.", "160."}}}, below("     1.00000")},
+        {Program::PALVE, "AW", {{"TIPRE", {"4."}}, {"AW", {"0.", "160."}}}, below("      .00000")},
         {Program::PALVE, "AW", {{"TIPRE", {"4."}}, {"AW", {"10001.", "160."}}}, above(" 10000.00000")},
+        // An answer out of the question's own bounds gets their messages,
+        // not those of the further bounds.
+        {Program::MERDOK, "BETMA", {{"BETMA", {"-1.", "18."}}}, below("      .00000")},
+        {Program::PALVE, "TIPRE", {{"TIPRE", {"-1.", "1."}}}, below("      .00000")},
+        {Program::PALVE, "AW", {{"TIPRE", {"4."}}, {"AW", {"-1.", "160."}}}, below("      .00000")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.question) + " " + c.given.at(c.question).front());
@@ -371,14 +376,16 @@ TEST_F(Dialogue, AnswersWithinTheBoundsPassSilently) {
     const std::pair<Program, Typed> cases[] = {
         {Program::MERDOK, {{"TT", {"8000."}}}},
         {Program::MERDOK, {{"TT", {"1."}}, {"SIGN", {"-1."}}, {"NRR", {"0"}}, {"NP", {"3"}}}},
-        {Program::MERDOK, {{"NW", {"3."}}, {"OMEG", {".01"}}, {"ZMIFS", {"25."}}, {"BETMA", {"8."}}}},
+        {Program::MERDOK, {{"NW", {"3."}}, {"OMEG", {".005"}}, {"ZMIFS", {"25."}}, {"BETMA", {"8."}}}},
+        // Small but positive wheel values with a given pinion hardness.
+        {Program::MERDOK, {{"HRC2FS", {".5"}}, {"SGT2FS", {".5"}}}},
         {Program::MERDOK, {{"BETMI", {"0."}}, {"BETMA", {"0."}}}},
         // A hardness below 1 lets the variants vary without the restart, and
         // then the wheel's values may be 0.
         {Program::MERDOK, {{"HRC1FS", {".5"}}, {"PSIBA", {"0."}}, {"UBUT", {"0."}}, {"HRC2FS", {"0."}}, {"SGT2FS", {"0."}}}},
         {Program::MERDOK, {{"HRC1FS", {"1."}}, {"HRC2FS", {"0."}}}},
         {Program::PALVEK, {{"PSIBA", {"0."}}, {"HRC1FS", {"0."}}, {"HRC2FS", {"0."}}}},
-        {Program::PALVE, {{"TT", {"2000000."}}, {"TIPRE", {"4."}}, {"AW", {"1."}}}},
+        {Program::PALVE, {{"TT", {"2000000."}}, {"TIPRE", {"4."}}, {"AW", {".5"}}}},
         {Program::PALVE, {{"TIPRE", {"10."}}}},
     };
     for (const auto& [program, given] : cases) {
