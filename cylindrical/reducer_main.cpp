@@ -44,8 +44,10 @@ bool chooses_motor() {
 // The power the motor must deliver: one stage efficiency per stage, and the
 // transmission between motor and reducer (MERDO leaves that one out).
 void required_power() {
-    V.PEDR = D.TT * D.NT / 9550 / D.KPD;
-    if (gear::two_stage()) V.PEDR = V.PEDR / D.KPD;
+    if (gear::two_stage())
+        V.PEDR = D.TT * D.NT / 9550 / D.KPD / D.KPD;
+    else
+        V.PEDR = D.TT * D.NT / 9550 / D.KPD;
     if (D.U0 != 1 && gear::program() != gear::Program::MERDO) V.PEDR = V.PEDR / 0.96f;
 }
 

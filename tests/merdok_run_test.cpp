@@ -100,6 +100,20 @@ TEST(MerdokRun, PowerLimitStops) {
     EXPECT_NE(r.console.find("Stop - Program terminated."), std::string::npos);
 }
 
+// The required power is one expression over both stage efficiencies: here
+// 272.481·501.54/9550/0.98/0.98 rounds to the limit 14.9 itself, while a
+// value stored after the first division would fall one step below it.
+TEST(MerdokRun, PowerAtTheLimitStops) {
+    auto a = one_variant();
+    a["TT"] = "272.481";
+    a["NT"] = "501.540";
+    ReducerRun r = run_with(a);
+    EXPECT_EQ(r.result.exit_code, 0);
+    EXPECT_NE(r.file.find(" BEЛИKA MOЩHOCTЬ ЭЛEKTPOДB.(B ПPOГP.PMAX=15KBT)\r\n       PEDR= 14.90\r\n"),
+              std::string::npos);
+    EXPECT_EQ(r.file.find("общее передаточное"), std::string::npos);
+}
+
 TEST(MerdokRun, NoSpeedSeriesStops) {
     auto a = one_variant();
     a["UREMA"] = "5.";  // even 750 1/min gives a ratio of 15 at 50 1/min
