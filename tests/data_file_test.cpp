@@ -73,10 +73,11 @@ TEST_F(DataFile, ShippedFileFillsEveryFieldOfItsRecord) {
     EXPECT_EQ(D.HRC2_VARIANTS[2].value(), 52.f);
     EXPECT_EQ(D.SGT1_VARIANTS[2].value(), 800.f);
     EXPECT_EQ(D.SGT2_VARIANTS[0].value(), 640.f);
-    // Series: ascending; the modules end at 8, where the larger modules of
-    // MERDO and PALVE take over.
+    // Series: ascending; the modules run from 1 to 10, beyond which MERDO
+    // and PALVE take the larger modules.
     EXPECT_TRUE(ascending(T.MODULE_SERIES));
-    EXPECT_EQ(T.MODULE_SERIES[20].value(), 8.f);
+    EXPECT_EQ(T.MODULE_SERIES[0].value(), 1.f);
+    EXPECT_EQ(T.MODULE_SERIES[20].value(), 10.f);
     EXPECT_TRUE(ascending(T.CENTRE_DISTANCE_SERIES));
     EXPECT_EQ(T.CENTRE_DISTANCE_SERIES[0].value(), 40.f);
     EXPECT_EQ(T.CENTRE_DISTANCE_SERIES[79].value(), 3750.f);

@@ -127,12 +127,13 @@ TEST(MerdokRun, NoSpeedSeriesStops) {
     EXPECT_EQ(r.file.find(HARDNESS), std::string::npos);
 }
 
-// A variant whose formulas break down (here a fast stage of three flows after
-// an internal slow stage) is reported as such; the run goes on to the end.
+// A variant whose formulas break down (here a spur fast stage of three flows,
+// whose tooth sum leaves the centre distance) is reported as such; the run
+// goes on to the end.
 TEST(MerdokRun, VariantThatCannotBeDesignedIsSkipped) {
     auto a = one_variant();
-    for (auto [q, v] : {std::pair{"TT", "200."}, {"PSIBA", "0."}, {"UBUT", "0."}, {"BETMI", "0."}, {"BETMA", "0."},
-                        {"NW", "3."}, {"SIGN", "-1."}, {"ZMIFS", "8."}})
+    for (auto [q, v] : {std::pair{"TT", "3000."}, {"NT", "20."}, {"PSIBA", "0."}, {"UBUT", "0."}, {"HRC1FS", "55."},
+                        {"HRC2FS", "50."}, {"NP", "3"}, {"BETMI", "0."}, {"BETMA", "0."}, {"NW", "3."}, {"ZMIFS", "8."}})
         a[q] = v;
     ReducerRun r = run_with(a);
     ASSERT_EQ(r.result.exit_code, 0) << r.result.err;
