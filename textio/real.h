@@ -50,7 +50,7 @@ inline bool operator!=(Ext a, Ext b) { return a.v != b.v; }
 inline float store(Ext e) {
     // Beyond FLT_MAX, or within half an ulp of it, the rounded value is infinite.
     constexpr long double limit = 3.40282356779733661637539395458142568448e38L;
-    if (e.v >= limit || e.v <= -limit) raise_fp_fault(4);
+    if (!(e.v < limit && e.v > -limit)) raise_fp_fault(e.v != e.v ? 1 : 4);  // NaN is invalid
     return static_cast<float>(e.v);
 }
 
