@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "tests/support/captured_output.h"
 #include "tests/support/process.h"
 #include "textio/io.h"
 
@@ -22,34 +23,14 @@ const std::string REPEAT = "\r\n" + cp866("ПOBTOPИTE BBOД BEЛИЧИHЫ");
 
 class RangeCheck : public ::testing::Test {
 protected:
-    void SetUp() override {
-        screen_ = open_memstream(&screen_buf_, &screen_size_);
-        file_ = open_memstream(&file_buf_, &file_size_);
-        textio::console().bind(stdin, screen_, false);
-        textio::results().bind(file_, "TEST.REZ");
-    }
-    void TearDown() override {
-        textio::results().close();
-        textio::console().bind(stdin, stdout, false);
-        std::fclose(screen_);
-        std::fclose(file_);
-        std::free(screen_buf_);
-        std::free(file_buf_);
-    }
     // What the console got since the last call; the results file never gets anything.
     std::string screen() {
-        std::fflush(screen_);
-        std::string s(screen_buf_, screen_size_);
-        EXPECT_EQ(file_size_, 0u);
-        std::rewind(screen_);
-        return s;
+        EXPECT_EQ(out_.file(), "");
+        return out_.take_console();
     }
 
-    std::FILE* screen_ = nullptr;
-    std::FILE* file_ = nullptr;
-    char* screen_buf_ = nullptr;
-    char* file_buf_ = nullptr;
-    std::size_t screen_size_ = 0, file_size_ = 0;
+private:
+    testing_support::CapturedOutput out_;
 };
 
 TEST_F(RangeCheck, RealBoundsAreInclusive) {

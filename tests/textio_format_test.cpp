@@ -8,6 +8,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "tests/support/captured_output.h"
 #include "tests/support/process.h"
 #include "textio/io.h"
 
@@ -134,28 +135,11 @@ TEST(FormatRecords, ProgrammingErrorsAreRefused) {
 // The console and the results file bound to memory streams.
 class UnitOutput : public ::testing::Test {
 protected:
-    void SetUp() override {
-        screen_ = open_memstream(&screen_buf_, &screen_size_);
-        file_ = open_memstream(&file_buf_, &file_size_);
-        textio::console().bind(stdin, screen_, false);
-        textio::results().bind(file_, "TEST.REZ");
-    }
-    void TearDown() override {
-        textio::results().close();
-        textio::console().bind(stdin, stdout, false);
-        std::fclose(screen_);
-        std::fclose(file_);
-        std::free(screen_buf_);
-        std::free(file_buf_);
-    }
-    std::string screen() const { return {screen_buf_, screen_size_}; }
-    std::string file() const { return {file_buf_, file_size_}; }
+    std::string screen() { return out_.console(); }
+    std::string file() { return out_.file(); }
 
-    std::FILE* screen_ = nullptr;
-    std::FILE* file_ = nullptr;
-    char* screen_buf_ = nullptr;
-    char* file_buf_ = nullptr;
-    std::size_t screen_size_ = 0, file_size_ = 0;
+private:
+    testing_support::CapturedOutput out_;
 };
 
 TEST_F(UnitOutput, CarriageControlOnTheScreenWholeRecordsInTheFile) {
@@ -177,11 +161,11 @@ TEST_F(UnitOutput, ScreenOnlyLeavesTheFileAlone) {
     EXPECT_EQ(file(), "");
 }
 
-TEST_F(UnitOutput, UtfEightTerminalGetsUtfEight) {
-    textio::console().bind(stdin, screen_, true);
+TEST(UnitOutputOnUtf8Terminal, TerminalGetsUtf8FileKeepsCodePage866) {
+    testing_support::CapturedOutput out("", true);
     textio::write_both(R"(" ПPOГPAMMA мм")");
-    EXPECT_EQ(screen(), "\r\nПPOГPAMMA мм");
-    EXPECT_EQ(file(), cp866(" ПPOГPAMMA мм\r\n"));
+    EXPECT_EQ(out.console(), "\r\nПPOГPAMMA мм");
+    EXPECT_EQ(out.file(), cp866(" ПPOГPAMMA мм\r\n"));
 }
 
 TEST_F(UnitOutput, FinalLineEndsTheOpenLine) {

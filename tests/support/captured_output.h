@@ -13,15 +13,19 @@ namespace testing_support {
 
 class CapturedOutput {
 public:
-    CapturedOutput() {
+    // `typed` is what the console reads; `transcode` binds it as a UTF-8 terminal.
+    explicit CapturedOutput(const std::string& typed = "", bool transcode = false) : typed_(typed) {
+        // fmemopen refuses an empty buffer.
+        in_ = typed_.empty() ? std::fopen("/dev/null", "r") : fmemopen(typed_.data(), typed_.size(), "r");
         console_ = open_memstream(&console_bytes_, &console_size_);
         file_ = open_memstream(&file_bytes_, &file_size_);
-        textio::console().bind(stdin, console_, false);
+        textio::console().bind(in_, console_, transcode);
         textio::results().bind(file_, "TEST.REZ");
     }
     ~CapturedOutput() {
         textio::results().close();
         textio::console().bind(stdin, stdout, false);
+        std::fclose(in_);
         std::fclose(console_);
         std::fclose(file_);
         std::free(console_bytes_);
@@ -34,12 +38,20 @@ public:
         std::fflush(console_);
         return std::string(console_bytes_, console_size_);
     }
+    // The console bytes written since the last call.
+    std::string take_console() {
+        std::string s = console();
+        std::rewind(console_);
+        return s;
+    }
     std::string file() {
         std::fflush(file_);
         return std::string(file_bytes_, file_size_);
     }
 
 private:
+    std::string typed_;
+    std::FILE* in_;
     std::FILE* console_;
     std::FILE* file_;
     char* console_bytes_ = nullptr;

@@ -7,12 +7,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "gear/data_areas.h"
 #include "gear/program.h"
+#include "tests/support/captured_output.h"
 #include "tests/support/process.h"
 #include "textio/io.h"
 
@@ -29,7 +30,7 @@ protected:
 
     void TearDown() override {
         EXPECT_EQ(chdir(cwd_.c_str()), 0);
-        release();
+        capture_.reset();
     }
 
     // Runs `routine` (D, T) as `program` with `typed` on the console; gives
@@ -40,57 +41,28 @@ protected:
         gear::set_program(program);
         D = gear::DesignData{};
         T = gear::TableData{};
-        release();
-        typed_ = typed;
-        // fmemopen refuses an empty buffer.
-        std::FILE* in = typed_.empty() ? std::fopen("/dev/null", "r") : fmemopen(typed_.data(), typed_.size(), "r");
-        screen_ = open_memstream(&screen_buf_, &screen_size_);
-        file_ = open_memstream(&file_buf_, &file_size_);
-        textio::console().bind(in, screen_, false);
-        textio::results().bind(file_, "TEST.REZ");
+        capture_.reset();
+        capture_ = std::make_unique<CapturedOutput>(typed);
         std::string error;
         try {
             routine(D, T);
         } catch (const textio::RunError& e) {
             error = e.code() + e.statement();
         }
-        textio::console().bind(stdin, stdout, false);
-        textio::results().bind(nullptr, "");
-        std::fclose(in);
         return error;
     }
 
     // What the console and the results file received, code page 866 bytes.
-    std::string screen() {
-        std::fflush(screen_);
-        return std::string(screen_buf_, screen_size_);
-    }
-    std::string file() {
-        std::fflush(file_);
-        return std::string(file_buf_, file_size_);
-    }
+    std::string screen() { return capture_->console(); }
+    std::string file() { return capture_->file(); }
 
     TempDir dir;
     gear::DesignData D;
     gear::TableData T;
 
 private:
-    void release() {
-        if (screen_) std::fclose(screen_);
-        if (file_) std::fclose(file_);
-        std::free(screen_buf_);
-        std::free(file_buf_);
-        screen_ = file_ = nullptr;
-        screen_buf_ = file_buf_ = nullptr;
-        screen_size_ = file_size_ = 0;
-    }
-
-    std::string cwd_, typed_;
-    std::FILE* screen_ = nullptr;
-    std::FILE* file_ = nullptr;
-    char* screen_buf_ = nullptr;
-    char* file_buf_ = nullptr;
-    std::size_t screen_size_ = 0, file_size_ = 0;
+    std::string cwd_;
+    std::unique_ptr<CapturedOutput> capture_;
 };
 
 }  // namespace testing_support
