@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 
 #include "tests/support/captured_output.h"
 #include "tests/support/process.h"
