@@ -44,12 +44,17 @@ void Console::bind(std::FILE* in, std::FILE* out, bool transcode) {
 }
 
 void Console::write_records(const std::vector<std::string>& records) {
+    std::string bytes;
     for (const std::string& record : records) {
-        std::string shown = record.empty() ? "" : record.substr(1);
-        std::string bytes = std::string(advance(record.empty() ? ' ' : record[0])) +
-                            (transcode_ ? cp866_to_utf8(shown) : shown);
-        std::fwrite(bytes.data(), 1, bytes.size(), out_);
+        bytes += advance(record.empty() ? ' ' : record[0]);
+        if (record.size() > 1) {
+            if (transcode_)
+                bytes += cp866_to_utf8(record.substr(1));
+            else
+                bytes.append(record, 1);
+        }
     }
+    std::fwrite(bytes.data(), 1, bytes.size(), out_);
     std::fflush(out_);
 }
 

@@ -34,7 +34,7 @@ public:
     }
     void skip(int columns) { pending_blanks_ += static_cast<std::size_t>(columns); }
     void end_record() {
-        records_.push_back(record_);
+        records_.push_back(std::move(record_));
         record_.clear();
         pending_blanks_ = 0;
     }

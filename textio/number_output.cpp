@@ -13,7 +13,8 @@ __extension__ typedef unsigned __int128 u128;
 std::string right_justified(const std::string& text, int w) {
     auto width = static_cast<std::size_t>(w);
     if (text.size() > width) return std::string(width, '*');
-    return std::string(width - text.size(), ' ') + text;
+    std::string field(width - text.size(), ' ');
+    return field += text;
 }
 
 u128 power_of_ten(int n) {
@@ -47,12 +48,14 @@ std::string plus_one(std::string n) {
 }
 
 std::string decimal(u128 n) {
-    std::string s;
+    char buf[40];
+    char* end = buf + sizeof buf;
+    char* p = end;
     do {
-        s.insert(s.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
+        *--p = static_cast<char>('0' + static_cast<int>(n % 10));
         n /= 10;
     } while (n != 0);
-    return s;
+    return std::string(p, end);
 }
 }  // namespace
 

@@ -25,10 +25,9 @@ void ResultsFile::open(const std::string& name) {
 
 void ResultsFile::write_records(const std::vector<std::string>& records) {
     if (!file_) return;  // no results file in this run (a routine tried alone)
-    for (const std::string& record : records) {
-        std::fwrite(record.data(), 1, record.size(), file_);
-        std::fwrite("\r\n", 1, 2, file_);
-    }
+    std::string bytes;
+    for (const std::string& record : records) bytes += record + "\r\n";
+    std::fwrite(bytes.data(), 1, bytes.size(), file_);
     std::fflush(file_);
 }
 
