@@ -37,10 +37,6 @@ struct MainValues {
 };
 MainValues V;
 
-bool chooses_motor() {
-    return gear::program() == gear::Program::MERDOK || gear::program() == gear::Program::PALVEK;
-}
-
 // The power the motor must deliver: one stage efficiency per stage, and the
 // transmission between motor and reducer (MERDO leaves that one out).
 void required_power() {
@@ -276,10 +272,10 @@ void run_reducer(const ReducerProgram& program) {
     gear::results_heading(D.NWR);
 
     required_power();
-    if (chooses_motor())
-        choose_motor();
-    else
+    if (gear::without_motor_choice())
         take_ratio();
+    else
+        choose_motor();
     hardness_variants();
     textio::stop_run();
 }

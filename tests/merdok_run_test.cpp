@@ -198,3 +198,22 @@ TEST(MerdoRun, RatioGivenWithoutMotor) {
     EXPECT_NEAR(UF, b[1].at("U") * b[2].at("U"), 0.005 + 0.005 * (b[1].at("U") + b[2].at("U")));
     EXPECT_NE(r.console.find("\r\n фактич. передаточное отноншение редуктораUF="), std::string::npos);
 }
+
+// The file errors of a real run: an existing results file is left as it was
+// and nothing is written; a missing data file ends the run after the title.
+TEST(MerdokRun, FileErrors) {
+    TempDir dir;
+    dir.copy_data("QUIBRO.DAT", "QUIBRO.DAT");
+    dir.write("MERDOK.REZ", "earlier run\r\n");
+    RunResult existing = run("MERDOK", dir, "");
+    EXPECT_EQ(existing.exit_code, 1);
+    EXPECT_EQ(existing.out, "");
+    EXPECT_EQ(existing.err, "\r\nrun-time error F6415: OPEN(MERDOK.REZ)\r\n- file already exists\r\n");
+    EXPECT_EQ(dir.read("MERDOK.REZ"), "earlier run\r\n");
+
+    TempDir empty;
+    RunResult missing = run("MERDOK", empty, "");
+    EXPECT_EQ(missing.exit_code, 1);
+    EXPECT_EQ(missing.err, "\r\nrun-time error F6416: OPEN(QUIBRO.DAT)\r\n- file not found\r\n");
+    EXPECT_NE(empty.read("MERDOK.REZ").find("MERDOK"), std::string::npos);  // the title stays
+}
