@@ -8,6 +8,7 @@
 #include "textio/cp866.h"
 #include "textio/io.h"
 #include "textio/line_reader.h"
+#include "textio/records.h"
 
 namespace textio {
 
@@ -35,36 +36,40 @@ const char* advance(char control) {
 }
 }  // namespace
 
-Console::Console() : in_(stdin), out_(stdout), transcode_(utf8_terminal()) {}
+Console::Console() : in_(stdin), transcode_(utf8_terminal()) { out_.open(stdout, isatty(STDOUT_FILENO)); }
 
 void Console::bind(std::FILE* in, std::FILE* out, bool transcode) {
+    flush();
     in_ = in;
-    out_ = out;
+    out_.open(out, true);
     transcode_ = transcode;
 }
 
-void Console::write_records(const std::vector<std::string>& records) {
-    std::string bytes;
-    for (const std::string& record : records) {
-        bytes += advance(record.empty() ? ' ' : record[0]);
-        if (record.size() > 1) {
+void Console::write(const Records& records) {
+    std::string& bytes = out_.bytes();
+    std::size_t begin = 0;
+    for (std::size_t end : records.ends) {
+        bytes += advance(end > begin ? records.bytes[begin] : ' ');
+        if (end > begin + 1) {
             if (transcode_)
-                bytes += cp866_to_utf8(record.substr(1));
+                bytes += cp866_to_utf8(records.bytes.substr(begin + 1, end - begin - 1));
             else
-                bytes.append(record, 1);
+                bytes.append(records.bytes, begin + 1, end - begin - 1);
         }
+        begin = end;
     }
-    std::fwrite(bytes.data(), 1, bytes.size(), out_);
-    std::fflush(out_);
+    out_.statement_done(name_);
 }
 
 void Console::write_final(const std::string& text) {
-    std::string bytes = "\r\n" + text + "\r\n";
-    std::fwrite(bytes.data(), 1, bytes.size(), out_);
-    std::fflush(out_);
+    out_.bytes().append("\r\n").append(text).append("\r\n");
+    out_.statement_done(name_);
 }
 
 std::string Console::next_line() {
+    // Everything written so far is out before the program waits.
+    flush();
+    results().flush();
     std::string line;
     if (!read_line(in_, line)) throw RunError("F6501", ": READ(" + name_ + ")", "end of file encountered", 1);
     return transcode_ ? utf8_to_cp866(line) : line;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "textio/block_output.h"
 #include "textio/layout.h"
 #include "textio/real.h"
 #include "textio/run_error.h"
@@ -77,6 +78,19 @@ std::vector<T> collect(Args&&... args) {
     (add(v, std::forward<Args>(args)), ...);
     return v;
 }
+
+// The items of the write statement being made: one list serves them all.
+std::vector<Item>& statement_items();
+template <class... Args>
+std::span<const Item> items_of(const Args&... items) {
+    std::vector<Item>& v = statement_items();
+    v.clear();
+    (add(v, items), ...);
+    return v;
+}
+// Formats a write statement and hands its records to the console and, when
+// `both`, to the results file.
+void write_statement(Layout layout, std::span<const Item> items, bool both);
 }  // namespace detail
 
 // ---- Formatting (pure; what the units write) --------------------------------
@@ -106,23 +120,36 @@ void read_fields(LineSource& source, Layout layout, std::span<const Target> targ
 
 // ---- Units ----------------------------------------------------------------
 
+struct Records;
+
+// Output of both units: a terminal gets every statement as it ends; a
+// redirected console and the results file get their bytes in large blocks,
+// and both units are flushed before a typed line is read, at the stop and
+// at a run-time error.  A write that fails raises F6420 for the unit
+// (": WRITE(CON)", ": WRITE(MERDOK.REZ)").
+
 // The console.  Standard input and output unless bound elsewhere (tests).
 // When standard output is a terminal whose locale is UTF-8, output is
 // turned into UTF-8 and typed input from UTF-8 into code page 866.
 class Console : public LineSource {
 public:
     Console();
-    // Binds the console to other streams; `transcode` as for a UTF-8 terminal.
+    // Binds the console to other streams (tests), which get every statement
+    // as it ends; `transcode` as for a UTF-8 terminal.
     void bind(std::FILE* in, std::FILE* out, bool transcode);
-    void write_records(const std::vector<std::string>& records);
+    void write(const Records& records);
     // Ends the open line (CR LF) and writes a text line as it stands.
     void write_final(const std::string& text);
+    void flush() { out_.flush(name_); }
+    // As flush, for the end by a run-time error: a refusal is ignored.
+    void flush_quietly() { out_.write_out(); }
+    // Flushes both units, then takes the typed line.
     std::string next_line() override;
     const std::string& unit_name() const override { return name_; }
 
 private:
     std::FILE* in_;
-    std::FILE* out_;
+    BlockOutput out_;
     bool transcode_;
     std::string name_ = "CON";
 };
@@ -132,15 +159,21 @@ class ResultsFile {
 public:
     // Raises F6415 when the file exists (nothing is written anywhere).
     void open(const std::string& name);
-    bool is_open() const { return file_ != nullptr; }
-    void write_records(const std::vector<std::string>& records);
+    bool is_open() const { return out_.stream() != nullptr; }
+    void write(const Records& records);
+    void flush() { out_.flush(name_); }
+    // Writes what is left and closes the file; raises the write error when
+    // the file refuses the bytes, closed all the same.
     void close();
-    // Binds to an already open stream instead (tests); close() then only
-    // flushes it, the caller keeps it.
+    // As close, for the end by a run-time error: a refusal is ignored.
+    void close_quietly();
+    // Binds to an already open stream instead (tests), which gets every
+    // statement as it ends; close() then only flushes it, the caller keeps it.
     void bind(std::FILE* f, const std::string& name);
 
 private:
-    std::FILE* file_ = nullptr;
+    int write_and_close();  // the error number, 0 when all went well
+    BlockOutput out_;
     bool owned_ = false;  // opened here (closed here) rather than bound
     std::string name_;
 };
@@ -179,17 +212,13 @@ inline void open_results(const std::string& name) { results().open(name); }
 // A write to the console only.
 template <class... Args>
 void screen_only(Layout layout, const Args&... items) {
-    auto v = detail::collect<Item>(items...);
-    console().write_records(format_records(layout, v));
+    detail::write_statement(layout, detail::items_of(items...), false);
 }
 
 // A write to the console, then the same write to the results file.
 template <class... Args>
 void write_both(Layout layout, const Args&... items) {
-    auto v = detail::collect<Item>(items...);
-    auto records = format_records(layout, v);
-    console().write_records(records);
-    results().write_records(records);
+    detail::write_statement(layout, detail::items_of(items...), true);
 }
 
 // A read of one new console line (one per record of the layout).
@@ -205,8 +234,9 @@ struct StopRun {};
 
 // Runs a program's main routine to its stop or its run-time error and gives
 // the exit code: 0 after STOP_RUN ("Stop - Program terminated." on standard
-// output), the error's code after a RunError (its message on standard error).
-// Open files are closed in both cases.
+// output), the error's code after a RunError (its message on standard error,
+// after everything written before it).  Open files are closed in both cases;
+// a write that fails at the end is reported as the write error, exit code 1.
 int run_program(void (*main_routine)());
 
 }  // namespace textio

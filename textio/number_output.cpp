@@ -1,8 +1,11 @@
 // Fw.d and Iw output fields.
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
 #include "textio/io.h"
+#include "textio/records.h"
 
 namespace textio {
 
@@ -10,61 +13,98 @@ namespace {
 // Exact arithmetic on the scaled value needs more than 64 bits.
 __extension__ typedef unsigned __int128 u128;
 
-std::string right_justified(const std::string& text, int w) {
-    auto width = static_cast<std::size_t>(w);
-    if (text.size() > width) return std::string(width, '*');
-    std::string field(width - text.size(), ' ');
-    return field += text;
-}
+constexpr int MAX_DECIMALS = 20;
 
-u128 power_of_ten(int n) {
-    u128 p = 1;
-    while (n-- > 0) p *= 10;
+constexpr std::array<u128, MAX_DECIMALS + 1> POWERS_OF_TEN = [] {
+    std::array<u128, MAX_DECIMALS + 1> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
     return p;
-}
+}();
 
-// The digits of n times 2^e.
-std::string times_power_of_two(std::string n, int e) {
-    while (e-- > 0) {
+// The digits of a whole number, most significant first, kept towards the end
+// of a buffer so that a carry can grow them to the left.  A float times 10^20
+// has at most 59 digits.
+class Digits {
+public:
+    explicit Digits(u128 n) { assign(n); }
+    Digits(const Digits&) = delete;
+    Digits& operator=(const Digits&) = delete;
+    void assign(u128 n) {
+        begin_ = end_ = buf_ + 72;  // room behind for the zeros that append_zeros restores
+        if (n <= UINT64_MAX) {
+            auto small = static_cast<std::uint64_t>(n);
+            do {
+                *--begin_ = static_cast<char>('0' + small % 10);
+                small /= 10;
+            } while (small != 0);
+        } else {
+            do {
+                *--begin_ = static_cast<char>('0' + static_cast<int>(n % 10));
+                n /= 10;
+            } while (n != 0);
+        }
+    }
+    const char* begin() const { return begin_; }
+    std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
+    bool is_zero() const { return size() == 1 && *begin_ == '0'; }
+    char from_end(std::size_t j) const { return end_[-static_cast<std::ptrdiff_t>(j)]; }
+
+    void times_two() {
         int carry = 0;
-        for (std::size_t i = n.size(); i-- > 0;) {
-            int v = (n[i] - '0') * 2 + carry;
-            n[i] = static_cast<char>('0' + v % 10);
+        for (char* p = end_; p-- > begin_;) {
+            int v = (*p - '0') * 2 + carry;
+            *p = static_cast<char>('0' + v % 10);
             carry = v / 10;
         }
-        if (carry) n.insert(n.begin(), '1');
+        if (carry) *--begin_ = '1';
     }
-    return n;
-}
+    void drop(std::size_t j) { end_ -= j; }
+    void plus_one() {
+        char* p = end_;
+        while (p > begin_ && p[-1] == '9') *--p = '0';
+        if (p == begin_)
+            *--begin_ = '1';
+        else
+            ++p[-1];
+    }
+    void append_zeros(std::size_t j) {
+        for (; j > 0; --j) *end_++ = '0';
+    }
 
-std::string plus_one(std::string n) {
-    std::size_t i = n.size();
-    while (i > 0 && n[i - 1] == '9') n[--i] = '0';
-    if (i == 0)
-        n.insert(n.begin(), '1');
-    else
-        ++n[i - 1];
-    return n;
-}
+private:
+    char buf_[96];
+    char* begin_;
+    char* end_;
+};
 
-std::string decimal(u128 n) {
-    char buf[40];
-    char* end = buf + sizeof buf;
-    char* p = end;
-    do {
-        *--p = static_cast<char>('0' + static_cast<int>(n % 10));
-        n /= 10;
-    } while (n != 0);
-    return std::string(p, end);
+void right_justified(std::string& out, const char* text, std::size_t size, int w) {
+    auto width = static_cast<std::size_t>(w);
+    if (size > width) {
+        out.append(width, '*');
+        return;
+    }
+    out.append(width - size, ' ');
+    out.append(text, size);
 }
 }  // namespace
 
-std::string format_real(float x, int w, int d) {
-    if (d < 0 || d > 20) throw std::logic_error("Fw.d with more than 20 decimals");
-    const std::string stars(static_cast<std::size_t>(w), '*');
-    if (!std::isfinite(x)) return stars;
+void append_real(std::string& out, float x, int w, int d) {
+    if (d < 0 || d > MAX_DECIMALS) throw std::logic_error("Fw.d with more than 20 decimals");
     // A value of 10^w or more cannot fit, whatever its decimals.
-    if (w <= 30 && std::fabs(x) >= static_cast<float>(power_of_ten(w))) return stars;
+    static const std::array<float, 31> TOO_WIDE = [] {
+        std::array<float, 31> limit{};
+        u128 p = 1;
+        for (float& l : limit) {
+            l = static_cast<float>(p);
+            p *= 10;
+        }
+        return limit;
+    }();
+    if (!std::isfinite(x) || (w <= 30 && std::fabs(x) >= TOO_WIDE[static_cast<std::size_t>(w)])) {
+        out.append(static_cast<std::size_t>(w), '*');
+        return;
+    }
 
     // |x| = m * 2^e exactly, m a 24-bit whole number.
     int k = 0;
@@ -73,43 +113,65 @@ std::string format_real(float x, int w, int d) {
     int e = k - 24;
 
     // |x| * 10^d = q + r/2^s exactly, q whole and 0 <= r < 2^s; q as its digits.
-    u128 scaled = static_cast<u128>(m) * power_of_ten(d), r = 0;
+    u128 scaled = static_cast<u128>(m) * POWERS_OF_TEN[static_cast<std::size_t>(d)], r = 0;
     int s = 0;
-    std::string digits;
+    Digits digits(0);  // stays 0 for a value far below one unit of the last decimal
     if (e >= 0) {
-        digits = times_power_of_two(decimal(scaled), e);
+        digits.assign(scaled);
+        while (e-- > 0) digits.times_two();
     } else if (-e < 120) {
         s = -e;
-        digits = decimal(scaled >> s);
+        digits.assign(scaled >> s);
         r = scaled & ((static_cast<u128>(1) << s) - 1);
-    } else {
-        digits = "0";  // far below one unit of the last decimal
     }
 
     // Keep d decimals or seven significant digits, whichever keeps fewer:
     // drop j more digits.  The exact value decides, and a tie rounds away
     // from zero.
-    bool zero = digits == "0";
+    bool zero = digits.is_zero();
     std::size_t j = zero || digits.size() <= 7 ? 0 : digits.size() - 7;
-    bool up = j > 0 ? digits[digits.size() - j] >= '5' : s > 0 && r >= (static_cast<u128>(1) << (s - 1));
-    digits.resize(digits.size() - j);
-    if (up) digits = plus_one(digits);
-    digits.append(j, '0');  // digit places beyond the seventh print as 0
+    bool up = j > 0 ? digits.from_end(j) >= '5' : s > 0 && r >= (static_cast<u128>(1) << (s - 1));
+    digits.drop(j);
+    if (up) digits.plus_one();
+    digits.append_zeros(j);  // digit places beyond the seventh print as 0
     if (up) zero = false;
 
-    std::string text;
+    char text[96];
+    char* p = text;
+    auto decimals = static_cast<std::size_t>(d);
     if (zero) {
         // Zero: no sign, and no digit before the point unless there are no decimals.
-        text = d == 0 ? "0." : "." + std::string(static_cast<std::size_t>(d), '0');
+        if (d == 0) *p++ = '0';
+        *p++ = '.';
+        for (std::size_t i = 0; i < decimals; ++i) *p++ = '0';
     } else {
-        std::string all = digits;
-        if (all.size() < static_cast<std::size_t>(d)) all.insert(0, static_cast<std::size_t>(d) - all.size(), '0');
-        std::size_t whole = all.size() - static_cast<std::size_t>(d);
-        text = (x < 0 ? "-" : "") + all.substr(0, whole) + "." + all.substr(whole);
+        if (x < 0) *p++ = '-';
+        std::size_t n = digits.size();
+        std::size_t whole = n > decimals ? n - decimals : 0;
+        for (std::size_t i = 0; i < whole; ++i) *p++ = digits.begin()[i];
+        *p++ = '.';
+        for (std::size_t i = n; i < decimals; ++i) *p++ = '0';
+        for (std::size_t i = whole; i < n; ++i) *p++ = digits.begin()[i];
     }
-    return right_justified(text, w);
+    right_justified(out, text, static_cast<std::size_t>(p - text), w);
 }
 
-std::string format_integer(std::int32_t x, int w) { return right_justified(std::to_string(x), w); }
+void append_integer(std::string& out, std::int32_t x, int w) {
+    char text[16];
+    auto end = std::to_chars(text, text + sizeof text, x).ptr;
+    right_justified(out, text, static_cast<std::size_t>(end - text), w);
+}
+
+std::string format_real(float x, int w, int d) {
+    std::string s;
+    append_real(s, x, w, d);
+    return s;
+}
+
+std::string format_integer(std::int32_t x, int w) {
+    std::string s;
+    append_integer(s, x, w);
+    return s;
+}
 
 }  // namespace textio

@@ -5,6 +5,7 @@
 #include <cerrno>
 
 #include "textio/io.h"
+#include "textio/records.h"
 
 namespace textio {
 
@@ -18,31 +19,39 @@ void ResultsFile::open(const std::string& name) {
         if (fd >= 0) ::close(fd);
         throw RunError("F6415", ": OPEN(" + name + ")", text, 1);
     }
-    file_ = f;
+    out_.open(f, false);
     owned_ = true;
     name_ = name;
 }
 
-void ResultsFile::write_records(const std::vector<std::string>& records) {
-    if (!file_) return;  // no results file in this run (a routine tried alone)
-    std::string bytes;
-    for (const std::string& record : records) bytes += record + "\r\n";
-    std::fwrite(bytes.data(), 1, bytes.size(), file_);
-    std::fflush(file_);
+void ResultsFile::write(const Records& records) {
+    if (!is_open()) return;  // no results file in this run (a routine tried alone)
+    std::string& bytes = out_.bytes();
+    std::size_t begin = 0;
+    for (std::size_t end : records.ends) {
+        bytes.append(records.bytes, begin, end - begin).append("\r\n");
+        begin = end;
+    }
+    out_.statement_done(name_);
+}
+
+int ResultsFile::write_and_close() {
+    if (!is_open()) return 0;
+    int error = out_.write_out();
+    std::FILE* f = out_.release();
+    if (owned_ && std::fclose(f) != 0 && error == 0) error = errno;
+    return error;
 }
 
 void ResultsFile::close() {
-    if (!file_) return;
-    if (owned_)
-        std::fclose(file_);
-    else
-        std::fflush(file_);
-    file_ = nullptr;
+    if (int error = write_and_close()) raise_write_error(name_, error);
 }
+
+void ResultsFile::close_quietly() { write_and_close(); }
 
 void ResultsFile::bind(std::FILE* f, const std::string& name) {
     close();
-    file_ = f;
+    out_.open(f, true);
     owned_ = false;
     name_ = name;
 }

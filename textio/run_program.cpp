@@ -5,20 +5,33 @@
 
 namespace textio {
 
+namespace {
+// The end of a run by a run-time error: what the units gathered goes out
+// first (a unit that refuses it now cannot change the error being
+// reported), and the results file keeps what was written.
+int report(const RunError& e) {
+    console().flush_quietly();
+    results().close_quietly();
+    std::string message = e.message();
+    std::fwrite(message.data(), 1, message.size(), stderr);
+    std::fflush(stderr);
+    return e.exit_code();
+}
+}  // namespace
+
 int run_program(void (*main_routine)()) {
     try {
-        main_routine();
-    } catch (const StopRun&) {
-        // the normal end; a main routine that simply returns ends the same way
+        try {
+            main_routine();
+        } catch (const StopRun&) {
+            // the normal end; a main routine that simply returns ends the same way
+        }
+        console().write_final("Stop - Program terminated.");
+        console().flush();
+        results().close();
     } catch (const RunError& e) {
-        std::string message = e.message();
-        std::fwrite(message.data(), 1, message.size(), stderr);
-        std::fflush(stderr);
-        results().close();  // what was written stays in the file
-        return e.exit_code();
+        return report(e);
     }
-    console().write_final("Stop - Program terminated.");
-    results().close();
     return 0;
 }
 
