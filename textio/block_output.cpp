@@ -10,6 +10,7 @@ void BlockOutput::open(std::FILE* stream, bool at_once) {
     stream_ = stream;
     at_once_ = at_once;
     pending_.clear();
+    if (!at_once) pending_.reserve(BLOCK + BLOCK / 4);
 }
 
 std::FILE* BlockOutput::release() {

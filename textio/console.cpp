@@ -2,6 +2,7 @@
 #include <langinfo.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 
@@ -48,15 +49,23 @@ void Console::bind(std::FILE* in, std::FILE* out, bool transcode) {
 void Console::write(const Records& records) {
     std::string& bytes = out_.bytes();
     std::size_t begin = 0;
-    for (std::size_t end : records.ends) {
-        bytes += advance(end > begin ? records.bytes[begin] : ' ');
-        if (end > begin + 1) {
-            if (transcode_)
-                bytes += cp866_to_utf8(records.bytes.substr(begin + 1, end - begin - 1));
-            else
-                bytes.append(records.bytes, begin + 1, end - begin - 1);
+    if (transcode_) {
+        for (std::size_t end : records.ends) {
+            bytes += advance(end > begin ? records.bytes[begin] : ' ');
+            if (end > begin + 1) bytes += cp866_to_utf8(records.bytes.substr(begin + 1, end - begin - 1));
+            begin = end;
         }
-        begin = end;
+    } else {
+        // At most four bytes of line advance stand for the control character.
+        std::size_t at = bytes.size();
+        bytes.resize(at + records.bytes.size() + 4 * records.ends.size());
+        char* p = bytes.data() + at;
+        for (std::size_t end : records.ends) {
+            for (const char* a = advance(end > begin ? records.bytes[begin] : ' '); *a; ++a) *p++ = *a;
+            if (end > begin + 1) p = std::copy(records.bytes.data() + begin + 1, records.bytes.data() + end, p);
+            begin = end;
+        }
+        bytes.resize(static_cast<std::size_t>(p - bytes.data()));
     }
     out_.statement_done(name_);
 }

@@ -1,6 +1,8 @@
 #include "textio/math.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "textio/run_error.h"
 
@@ -12,6 +14,56 @@ constexpr int DOMAIN = 6201, SING = 6202, OVERFLOW = 6203, TLOSS = 6205;
 constexpr long double TRIG_LIMIT = 9.2233720368547758e18L;  // 2^63
 // Results are stored as floats; anything larger would overflow there anyway.
 constexpr long double RESULT_LIMIT = 1e300L;
+
+// The passes of a design call a function again and again with the same
+// arguments (a hardness, a ratio, an angle that a pass does not change).  A
+// small table of recent calls per function gives such a result again instead
+// of computing it anew; the arguments are compared bit for bit, so the result
+// is the very one the function gives.
+class RecentCalls {
+public:
+    template <class Compute>
+    long double get(long double x, long double y, Compute compute) {
+        Key k{bits(x), bits(y)};
+        Entry& e = table_[slot(k)];
+        if (e.used && e.key == k) return e.result;
+        e = {k, compute(), true};
+        return e.result;
+    }
+
+private:
+    // The 80 bits of an extended value: significand, then sign and exponent.
+    struct Bits {
+        std::uint64_t significand;
+        std::uint16_t exponent;
+        bool operator==(const Bits&) const = default;
+    };
+    struct Key {
+        Bits x, y;
+        bool operator==(const Key&) const = default;
+    };
+    struct Entry {
+        Key key;
+        long double result;
+        bool used;
+    };
+    static constexpr int SLOT_BITS = 8;
+
+    static Bits bits(long double v) {
+        static_assert(sizeof(long double) >= 10, "an 80-bit extended long double");
+        Bits b;
+        std::memcpy(&b.significand, &v, 8);
+        std::memcpy(&b.exponent, reinterpret_cast<const char*>(&v) + 8, 2);
+        return b;
+    }
+    static std::size_t slot(const Key& k) {
+        std::uint64_t h = (k.x.significand ^ (k.y.significand * 0x9E3779B97F4A7C15u)) +
+                          (static_cast<std::uint64_t>(k.x.exponent) << 16 | k.y.exponent);
+        h *= 0xBF58476D1CE4E5B9u;
+        return static_cast<std::size_t>(h >> (64 - SLOT_BITS));
+    }
+    Entry table_[1 << SLOT_BITS] = {};
+};
 
 Ext checked(long double r, const char* name) {
     if (std::isnan(r)) raise_math_error(DOMAIN, name);
@@ -31,7 +83,8 @@ Ext pow(Ext x, Ext y) {
         if (y.v < 0) raise_math_error(SING, "pow");
         return Ext::raw(y.v == 0 ? 1.0L : 0.0L);
     }
-    return checked(std::pow(x.v, y.v), "pow");
+    static RecentCalls recent;
+    return checked(recent.get(x.v, y.v, [&] { return std::pow(x.v, y.v); }), "pow");
 }
 
 Ext log(Ext x) {
@@ -50,12 +103,14 @@ Ext exp(Ext x) { return checked(std::exp(x.v), "exp"); }
 
 Ext sin(Ext x) {
     if (std::fabs(x.v) >= TRIG_LIMIT) raise_math_error(TLOSS, "sin");
-    return Ext::raw(std::sin(x.v));
+    static RecentCalls recent;
+    return Ext::raw(recent.get(x.v, 0, [&] { return std::sin(x.v); }));
 }
 
 Ext cos(Ext x) {
     if (std::fabs(x.v) >= TRIG_LIMIT) raise_math_error(TLOSS, "cos");
-    return Ext::raw(std::cos(x.v));
+    static RecentCalls recent;
+    return Ext::raw(recent.get(x.v, 0, [&] { return std::cos(x.v); }));
 }
 
 Ext tan(Ext x) {

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "textio/io.h"
@@ -27,9 +28,14 @@ void ResultsFile::open(const std::string& name) {
 void ResultsFile::write(const Records& records) {
     if (!is_open()) return;  // no results file in this run (a routine tried alone)
     std::string& bytes = out_.bytes();
+    std::size_t at = bytes.size();
+    bytes.resize(at + records.bytes.size() + 2 * records.ends.size());
+    char* p = bytes.data() + at;
     std::size_t begin = 0;
     for (std::size_t end : records.ends) {
-        bytes.append(records.bytes, begin, end - begin).append("\r\n");
+        p = std::copy(records.bytes.data() + begin, records.bytes.data() + end, p);
+        *p++ = '\r';
+        *p++ = '\n';
         begin = end;
     }
     out_.statement_done(name_);
