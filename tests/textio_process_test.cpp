@@ -2,11 +2,14 @@
 // standard error, the exit code and what the results file keeps.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "tests/support/process.h"
 
 namespace {
 
 using testing_support::run;
+using testing_support::Streams;
 using testing_support::TempDir;
 
 const std::string STOP = "\r\nStop - Program terminated.\r\n";
@@ -87,6 +90,40 @@ TEST(RunEnd, MainRoutineThatReturnsStopsNormally) {
     auto r = run("textio_probe", dir, "", {"returns"});
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.out, "\r\ndone" + STOP);
+}
+
+// The records " RECORD" I6 that the probe writes, numbered from 1.
+std::string numbered(int count, const char* line_start, const char* line_end) {
+    std::string bytes;
+    char record[32];
+    for (int k = 1; k <= count; ++k) {
+        std::snprintf(record, sizeof record, "%sRECORD%6d%s", line_start, k, line_end);
+        bytes += record;
+    }
+    return bytes;
+}
+
+// Many blocks of output, then an error: nothing written is lost, and on a
+// console that joins both streams the error follows the last record.
+TEST(RunEnd, ErrorAfterManyRecordsComesLast) {
+    TempDir dir;
+    auto r = run("textio_probe", dir, "", {"late-error"}, Streams{"", true});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, numbered(5000, "\r\n", "") + "run-time error M6201: MATH\r\n- sqrt: DOMAIN error\r\n");
+    EXPECT_EQ(dir.read("OUT.REZ"), numbered(5000, " ", "\r\n"));
+}
+
+// A results file that takes no more than 1000 bytes, refusing the rest at
+// the stop or in the middle of the run.
+TEST(RunEnd, ResultsFileThatRefusesBytes) {
+    for (const char* probe : {"file-full-at-stop", "file-full-in-run"}) {
+        TempDir dir;
+        // Standard output is a device: the size limit of the probe does not touch it.
+        auto r = run("textio_probe", dir, "", {probe}, Streams{"/dev/null", false});
+        EXPECT_EQ(r.exit_code, 1) << probe;
+        EXPECT_EQ(r.err, "\r\nrun-time error F6420: WRITE(OUT.REZ)\r\n- write refused\r\n") << probe;
+        EXPECT_EQ(dir.read("OUT.REZ"), numbered(100, " ", "\r\n").substr(0, 1000)) << probe;
+    }
 }
 
 }  // namespace

@@ -26,9 +26,11 @@ int run_program(void (*main_routine)()) {
         } catch (const StopRun&) {
             // the normal end; a main routine that simply returns ends the same way
         }
+        // The file is closed first: a file that refuses its last bytes is an
+        // error, never followed by the stop message.
+        results().close();
         console().write_final("Stop - Program terminated.");
         console().flush();
-        results().close();
     } catch (const RunError& e) {
         return report(e);
     }

@@ -1,5 +1,8 @@
 // Drives the text layer's stop and error paths as a real process.
 //   textio_probe <case>    (the cases are listed in `cases` below)
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstring>
 
 #include "textio/io.h"
@@ -73,6 +76,39 @@ void caught() {
 
 void returns() { textio::screen_only(R"(" done")"); }
 
+// Numbered records, far more than one block of output.
+void many_records(int count) {
+    for (int k = 1; k <= count; ++k) textio::write_both(R"(" RECORD" I6)", k);
+}
+
+void late_error() {
+    textio::open_results("OUT.REZ");
+    many_records(5000);
+    Real x = -1;
+    Real y = textio::sqrt(x);
+    textio::write_both("F8.3", y);
+}
+
+// The results file may hold no more than 1000 bytes, as on a full disk.
+void limit_file() {
+    std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+    rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    textio::open_results("OUT.REZ");
+}
+
+void file_full_at_stop() {
+    limit_file();
+    many_records(100);  // 1400 bytes: the file refuses them when it is closed
+    textio::stop_run();
+}
+
+void file_full_in_run() {
+    limit_file();
+    many_records(20000);  // the file refuses the first block
+    textio::screen_only(R"(" must not appear")");
+}
+
 struct Case {
     const char* name;
     void (*routine)();
@@ -80,7 +116,8 @@ struct Case {
 constexpr Case cases[] = {{"exists", exists},       {"missing-data", missing_data}, {"read-real", read_real},
                           {"read-int", read_int},   {"eof", read_real},             {"sqrt", sqrt_domain},
                           {"divide", divide},       {"overflow", overflow},         {"caught", caught},
-                          {"returns", returns}};
+                          {"returns", returns},     {"late-error", late_error},
+                          {"file-full-at-stop", file_full_at_stop}, {"file-full-in-run", file_full_in_run}};
 
 }  // namespace
 
