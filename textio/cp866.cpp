@@ -46,18 +46,24 @@ void put_utf8(std::string& s, char32_t u) {
 }
 }  // namespace
 
-std::string utf8_to_cp866(const std::string& utf8) {
-    std::string out;
-    out.reserve(utf8.size());
+std::string utf8_to_cp866(std::string_view utf8) {
+    // One byte out for every character in: never more than the bytes in.
+    std::string out(utf8.size(), '\0');
+    char* p = out.data();
     for (std::size_t i = 0; i < utf8.size();) {
         auto b = static_cast<unsigned char>(utf8[i]);
-        int len = b < 0x80 ? 1 : (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
-        if (len == 0 || i + static_cast<std::size_t>(len) > utf8.size()) {
-            out += '?';  // a stray or cut byte
+        if (b < 0x80) {
+            *p++ = static_cast<char>(b);
             ++i;
             continue;
         }
-        char32_t u = len == 1 ? b : b & (0x7F >> len);
+        int len = (b >> 5) == 0x6 ? 2 : (b >> 4) == 0xE ? 3 : (b >> 3) == 0x1E ? 4 : 0;
+        if (len == 0 || i + static_cast<std::size_t>(len) > utf8.size()) {
+            *p++ = '?';  // a stray or cut byte
+            ++i;
+            continue;
+        }
+        char32_t u = b & (0x7F >> len);
         bool valid = true;
         for (int k = 1; k < len; ++k) {
             auto c = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
@@ -65,13 +71,14 @@ std::string utf8_to_cp866(const std::string& utf8) {
             u = (u << 6) | (c & 0x3F);
         }
         if (!valid) {
-            out += '?';
+            *p++ = '?';
             ++i;
             continue;
         }
-        out += cp866_of(u);
+        *p++ = cp866_of(u);
         i += static_cast<std::size_t>(len);
     }
+    out.resize(static_cast<std::size_t>(p - out.data()));
     return out;
 }
 

@@ -2,12 +2,13 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace textio {
 
 // UTF-8 text as code page 866 bytes; a character that code page 866 lacks
 // becomes '?'.  ASCII is unchanged.
-std::string utf8_to_cp866(const std::string& utf8);
+std::string utf8_to_cp866(std::string_view utf8);
 // Code page 866 bytes as UTF-8 text.
 std::string cp866_to_utf8(const std::string& bytes);
 

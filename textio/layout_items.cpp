@@ -38,13 +38,27 @@ void parse(const char* s, std::size_t& i, std::vector<LayoutItem>& out) {
         int count = is_digit(c) ? number(s, i) : 1;
         c = s[i++];
         if (c == '"') {
-            std::string text;
+            std::size_t start = i;
+            bool doubled = false;
             while (!(s[i] == '"' && s[i + 1] != '"')) {
-                if (s[i] == '"') ++i;  // a doubled quote stands for one
-                text += s[i++];
+                if (s[i] == '"') {
+                    doubled = true;
+                    ++i;
+                }
+                ++i;
             }
+            std::string_view literal(s + start, i - start);
             ++i;
-            append(out, {LayoutItem::TEXT, utf8_to_cp866(text), 0, 0}, count);
+            std::string text;
+            if (doubled) {
+                // A doubled quote stands for one.
+                for (std::size_t k = 0; k < literal.size(); ++k) {
+                    text += literal[k];
+                    if (literal[k] == '"') ++k;
+                }
+                literal = text;
+            }
+            append(out, {LayoutItem::TEXT, utf8_to_cp866(literal), 0, 0}, count);
         } else if (c == 'X') {
             out.push_back({LayoutItem::BLANKS, {}, count, 0});
         } else if (c == '(') {

@@ -1,5 +1,6 @@
 #include "textio/number_input.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 
@@ -76,9 +77,19 @@ float real_field(std::string_view field, int decimals, const std::string& unit) 
     long long magnitude = static_cast<long long>(n.digits.size()) + scale;
     if (magnitude > 40) fail("F6104", "real overflow", unit);
     if (magnitude < -50) return 0.0f;
-    // strtof rounds the decimal value correctly, once.
-    std::string text = (n.negative ? "-" : "") + n.digits + "e" + std::to_string(scale);
-    float value = std::strtof(text.c_str(), nullptr);
+    // The decimal value rounded correctly, once: from_chars where the float
+    // is in range, strtof for the values at the edges (tiny ones round to a
+    // subnormal or to 0, too large ones to infinity).
+    std::string text;
+    text.reserve(n.digits.size() + 24);
+    if (n.negative) text += '-';
+    text += n.digits;
+    text += 'e';
+    char exponent[24];
+    text.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, scale).ptr);
+    float value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc()) return value;
+    value = std::strtof(text.c_str(), nullptr);
     if (std::isinf(value)) fail("F6104", "real overflow", unit);
     return value;
 }

@@ -1,5 +1,6 @@
 // Fw.d and Iw output fields.
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -106,11 +107,16 @@ void append_real(std::string& out, float x, int w, int d) {
         return;
     }
 
-    // |x| = m * 2^e exactly, m a 24-bit whole number.
-    int k = 0;
-    float f = std::frexp(std::fabs(x), &k);
-    auto m = static_cast<std::uint32_t>(std::ldexp(f, 24));
-    int e = k - 24;
+    // |x| = m * 2^e exactly, m a whole number of at most 24 bits, from the
+    // fields of the float.
+    auto bits = std::bit_cast<std::uint32_t>(x);
+    auto biased_exponent = static_cast<int>((bits >> 23) & 0xFF);
+    std::uint32_t m = bits & 0x7FFFFF;
+    int e = -149;  // subnormal
+    if (biased_exponent != 0) {
+        m |= 0x800000;
+        e = biased_exponent - 150;
+    }
 
     // |x| * 10^d = q + r/2^s exactly, q whole and 0 <= r < 2^s; q as its digits.
     u128 scaled = static_cast<u128>(m) * POWERS_OF_TEN[static_cast<std::size_t>(d)], r = 0;
