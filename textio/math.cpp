@@ -115,10 +115,14 @@ Ext cos(Ext x) {
 
 Ext tan(Ext x) {
     if (std::fabs(x.v) >= TRIG_LIMIT) raise_math_error(TLOSS, "tan");
-    return checked(std::tan(x.v), "tan");
+    static RecentCalls recent;
+    return checked(recent.get(x.v, 0, [&] { return std::tan(x.v); }), "tan");
 }
 
-Ext atan(Ext x) { return Ext::raw(std::atan(x.v)); }
+Ext atan(Ext x) {
+    static RecentCalls recent;
+    return Ext::raw(recent.get(x.v, 0, [&] { return std::atan(x.v); }));
+}
 
 Ext arcsin(Ext q) { return atan(q / sqrt(1 - q * q)); }
 
