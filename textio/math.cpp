@@ -19,7 +19,8 @@ constexpr long double RESULT_LIMIT = 1e300L;
 // arguments (a hardness, a ratio, an angle that a pass does not change).  A
 // small table of recent calls per function gives such a result again instead
 // of computing it anew; the arguments are compared bit for bit, so the result
-// is the very one the function gives.
+// is the very one the function gives.  A call that raises an error keeps
+// nothing, so every check of a function is made when it computes.
 class RecentCalls {
 public:
     template <class Compute>
@@ -65,10 +66,10 @@ private:
     Entry table_[1 << SLOT_BITS] = {};
 };
 
-Ext checked(long double r, const char* name) {
+long double checked(long double r, const char* name) {
     if (std::isnan(r)) raise_math_error(DOMAIN, name);
     if (std::fabs(r) > RESULT_LIMIT) raise_math_error(OVERFLOW, name);
-    return Ext::raw(r);
+    return r;
 }
 }  // namespace
 
@@ -78,13 +79,15 @@ Ext sqrt(Ext x) {
 }
 
 Ext pow(Ext x, Ext y) {
-    if (x.v < 0 && std::trunc(y.v) != y.v) raise_math_error(DOMAIN, "pow");
-    if (x.v == 0) {
-        if (y.v < 0) raise_math_error(SING, "pow");
-        return Ext::raw(y.v == 0 ? 1.0L : 0.0L);
-    }
     static RecentCalls recent;
-    return checked(recent.get(x.v, y.v, [&] { return std::pow(x.v, y.v); }), "pow");
+    return Ext::raw(recent.get(x.v, y.v, [&] {
+        if (x.v < 0 && std::trunc(y.v) != y.v) raise_math_error(DOMAIN, "pow");
+        if (x.v == 0) {
+            if (y.v < 0) raise_math_error(SING, "pow");
+            return y.v == 0 ? 1.0L : 0.0L;
+        }
+        return checked(std::pow(x.v, y.v), "pow");
+    }));
 }
 
 Ext log(Ext x) {
@@ -99,24 +102,30 @@ Ext log10(Ext x) {
     return Ext::raw(std::log10(x.v));
 }
 
-Ext exp(Ext x) { return checked(std::exp(x.v), "exp"); }
+Ext exp(Ext x) { return Ext::raw(checked(std::exp(x.v), "exp")); }
 
 Ext sin(Ext x) {
-    if (std::fabs(x.v) >= TRIG_LIMIT) raise_math_error(TLOSS, "sin");
     static RecentCalls recent;
-    return Ext::raw(recent.get(x.v, 0, [&] { return std::sin(x.v); }));
+    return Ext::raw(recent.get(x.v, 0, [&] {
+        if (std::fabs(x.v) >= TRIG_LIMIT) raise_math_error(TLOSS, "sin");
+        return std::sin(x.v);
+    }));
 }
 
 Ext cos(Ext x) {
-    if (std::fabs(x.v) >= TRIG_LIMIT) raise_math_error(TLOSS, "cos");
     static RecentCalls recent;
-    return Ext::raw(recent.get(x.v, 0, [&] { return std::cos(x.v); }));
+    return Ext::raw(recent.get(x.v, 0, [&] {
+        if (std::fabs(x.v) >= TRIG_LIMIT) raise_math_error(TLOSS, "cos");
+        return std::cos(x.v);
+    }));
 }
 
 Ext tan(Ext x) {
-    if (std::fabs(x.v) >= TRIG_LIMIT) raise_math_error(TLOSS, "tan");
     static RecentCalls recent;
-    return checked(recent.get(x.v, 0, [&] { return std::tan(x.v); }), "tan");
+    return Ext::raw(recent.get(x.v, 0, [&] {
+        if (std::fabs(x.v) >= TRIG_LIMIT) raise_math_error(TLOSS, "tan");
+        return checked(std::tan(x.v), "tan");
+    }));
 }
 
 Ext atan(Ext x) {
