@@ -41,7 +41,10 @@ TEST(MathFunctions, RepeatedCallsGiveTheLibraryResult) {
                 ASSERT_TRUE(same_bits(f.wrapper(Ext::raw(x)).v, f.library(x))) << f.name << " " << x << " " << round;
 
     std::vector<std::pair<long double, long double>> pairs = {{2, 0.5L}, {2, -0.5L}, {0, 2}, {-0.0L, 3}, {-8, 3}};
-    for (int k = 1; k <= 2000; ++k) pairs.push_back({1.0L + 0.01L * k, 0.3333f});
+    for (int k = 1; k <= 2000; ++k) {
+        pairs.push_back({1.0L + 0.01L * k, 0.3333f});
+        pairs.push_back({1.5L, 0.001L * k});
+    }
     for (int round = 0; round < 2; ++round)
         for (auto [x, y] : pairs) {
             long double expected = x == 0 ? 0.0L : std::pow(x, y);
