@@ -23,16 +23,16 @@ constexpr std::array<u128, MAX_DECIMALS + 1> POWERS_OF_TEN = [] {
     return p;
 }();
 
-// The digits of a whole number, most significant first, kept towards the end
-// of a buffer so that a carry can grow them to the left.  A float times 10^20
-// has at most 59 digits.
+// The digits of a whole number, most significant first, kept at the end of a
+// buffer so that a carry can grow them to the left (a float times 10^20 has
+// at most 59 digits); append_zeros only gives back places that drop took.
 class Digits {
 public:
     explicit Digits(u128 n) { assign(n); }
     Digits(const Digits&) = delete;
     Digits& operator=(const Digits&) = delete;
     void assign(u128 n) {
-        begin_ = end_ = buf_ + 72;  // room behind for the zeros that append_zeros restores
+        begin_ = end_ = buf_ + sizeof buf_;
         if (n <= UINT64_MAX) {
             auto small = static_cast<std::uint64_t>(n);
             do {
@@ -74,7 +74,7 @@ public:
     }
 
 private:
-    char buf_[96];
+    char buf_[72];
     char* begin_;
     char* end_;
 };
