@@ -1,4 +1,5 @@
 // Fw.d and Iw output fields.
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -85,8 +86,9 @@ void right_justified(std::string& out, const char* text, std::size_t size, int w
         out.append(width, '*');
         return;
     }
-    out.append(width - size, ' ');
-    out.append(text, size);
+    std::size_t at = out.size();
+    out.resize(at + width, ' ');
+    std::copy(text, text + size, out.data() + at + (width - size));
 }
 }  // namespace
 
@@ -118,17 +120,25 @@ void append_real(std::string& out, float x, int w, int d) {
         e = biased_exponent - 150;
     }
 
-    // |x| * 10^d = q + r/2^s exactly, q whole and 0 <= r < 2^s; q as its digits.
-    u128 scaled = static_cast<u128>(m) * POWERS_OF_TEN[static_cast<std::size_t>(d)], r = 0;
-    int s = 0;
+    // |x| * 10^d = q + r/2^s exactly, q whole and 0 <= r < 2^s; q as its
+    // digits, and whether r/2^s is one half or more (the bit below q).
+    const u128 power = POWERS_OF_TEN[static_cast<std::size_t>(d)];
+    bool half_or_more = false;
     Digits digits(0);  // stays 0 for a value far below one unit of the last decimal
     if (e >= 0) {
-        digits.assign(scaled);
+        digits.assign(static_cast<u128>(m) * power);
         while (e-- > 0) digits.times_two();
-    } else if (-e < 120) {
-        s = -e;
+    } else if (-e < 64 && d <= 12) {
+        // The usual field: m * 10^d < 2^24 * 10^12 fits 64 bits.
+        int s = -e;
+        std::uint64_t scaled = m * static_cast<std::uint64_t>(power);
         digits.assign(scaled >> s);
-        r = scaled & ((static_cast<u128>(1) << s) - 1);
+        half_or_more = (scaled >> (s - 1)) & 1;
+    } else if (-e < 120) {
+        int s = -e;
+        u128 scaled = static_cast<u128>(m) * power;
+        digits.assign(scaled >> s);
+        half_or_more = (scaled >> (s - 1)) & 1;
     }
 
     // Keep d decimals or seven significant digits, whichever keeps fewer:
@@ -136,7 +146,7 @@ void append_real(std::string& out, float x, int w, int d) {
     // from zero.
     bool zero = digits.is_zero();
     std::size_t j = zero || digits.size() <= 7 ? 0 : digits.size() - 7;
-    bool up = j > 0 ? digits.from_end(j) >= '5' : s > 0 && r >= (static_cast<u128>(1) << (s - 1));
+    bool up = j > 0 ? digits.from_end(j) >= '5' : half_or_more;
     digits.drop(j);
     if (up) digits.plus_one();
     digits.append_zeros(j);  // digit places beyond the seventh print as 0
