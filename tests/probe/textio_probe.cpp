@@ -113,11 +113,19 @@ struct Case {
     const char* name;
     void (*routine)();
 };
-constexpr Case cases[] = {{"exists", exists},       {"missing-data", missing_data}, {"read-real", read_real},
-                          {"read-int", read_int},   {"eof", read_real},             {"sqrt", sqrt_domain},
-                          {"divide", divide},       {"overflow", overflow},         {"caught", caught},
-                          {"returns", returns},     {"late-error", late_error},
-                          {"file-full-at-stop", file_full_at_stop}, {"file-full-in-run", file_full_in_run}};
+constexpr Case cases[] = {{"exists", exists},
+                          {"missing-data", missing_data},
+                          {"read-real", read_real},
+                          {"read-int", read_int},
+                          {"eof", read_real},
+                          {"sqrt", sqrt_domain},
+                          {"divide", divide},
+                          {"overflow", overflow},
+                          {"caught", caught},
+                          {"returns", returns},
+                          {"late-error", late_error},
+                          {"file-full-at-stop", file_full_at_stop},
+                          {"file-full-in-run", file_full_in_run}};
 
 }  // namespace
 
