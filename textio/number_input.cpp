@@ -81,7 +81,6 @@ float real_field(std::string_view field, int decimals, const std::string& unit) 
     // is in range, strtof for the values at the edges (tiny ones round to a
     // subnormal or to 0, too large ones to infinity).
     std::string text;
-    text.reserve(n.digits.size() + 24);
     if (n.negative) text += '-';
     text += n.digits;
     text += 'e';
