@@ -111,6 +111,8 @@ TEST(FormatRecords, LayoutRules) {
         {R"(" " 5A4)", {Item(word("IVAN")), Item(word("OV  ")), Item(word("    ")), Item(word("    ")), Item(word("    "))},
          {" IVANOV              "}},
         {"A2 A1", {Item(word("ABCD")), Item(word("XYZW"))}, {"ABX"}},
+        // Records far longer than any report line come out whole.
+        {R"(300X "A" F300.2)", {Item(1.5f)}, {std::string(300, ' ') + "A" + std::string(296, ' ') + "1.50"}},
     };
     for (const RecordCase& c : cases) {
         std::vector<std::string> expected;
