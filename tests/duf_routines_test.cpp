@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/captured_output.h"
+#include "textio/math.h"
 #include "textio/run_error.h"
 #include "wave/design_pass.h"
 #include "wave/drive_masses.h"
@@ -176,6 +177,14 @@ TEST(DufMeasuringSizes, InverseInvolute) {
         EXPECT_LE(involute(x).v, 0.0149044f);
         EXPECT_GT(involute(Ext(x) + 0.000002f).v, 0.0149044f);
         EXPECT_NEAR(x.value(), 0.349066f, 4e-6);
+    }
+    // Every target gives the angle of the plain search, one step at a time.
+    for (float y = 0.0005f; y < 0.12f; y *= 1.07f) {
+        for (float offset : {MESH_START_OFFSET, ROLLER_START_OFFSET}) {
+            Real plain = 1.31611f * textio::pow(y, 0.290865f) - offset;
+            while (involute(plain) > y) plain = plain - 0.000002f;
+            EXPECT_EQ(inverse_involute(y, offset).value(), plain.value()) << y;
+        }
     }
     // This target starts the search at 64.40265, just below a pole of the
     // tangent: far outside the angles of a gear, where a step of 0.000002
