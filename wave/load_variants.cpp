@@ -113,7 +113,8 @@ void bearing_and_limits(DufState& S) {
     Ext c = S.DP >= 281 ? 36.47f * textio::pow(S.BALL_DIAMETER, 1.4f) : 10 * textio::pow(S.BALL_DIAMETER, 1.8f);
     S.C_RASCH = K.CAPACITY_FACTOR * textio::pow(0.98f, 0.7f) * textio::pow(K.BALLS, 0.6667f) * c;
     S.TPRED_TERM_4 = 0.0035f * sqrt(FPD);
-    S.VERC = 100 * textio::pow(10, textio::pow(S.C_TREB / S.C_RASCH, 5) * textio::log10(0.9f));
+    Ext load_ratio = S.C_TREB / S.C_RASCH;
+    S.VERC = 100 * textio::pow(10, square(square(load_ratio)) * load_ratio * textio::log10(0.9f));
     if (S.VERC > 99.7f) S.VERC = 99.7f;
     S.TPRED_TERM_1 = 130 * S.B1 / (square(FPD) * S.H0 * K.G);
     S.B2 = 1.2f * S.B1;
