@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,49 @@ TEST(DufRun, OnlyPositionsInTheSeriesAreComputed) {
     const double LAST_THREE[] = {400, 420, 480};
     for (std::size_t i = 0; i < p.size(); ++i) EXPECT_EQ(p[i].DP, LAST_THREE[i / 5]);
     check_drives(p, true, 450, 5);
+}
+
+// Seeded random answers of every mode: a run ends normally or with a math
+// error of the numeric model (typed values can reach one), never with a
+// crash, a hang or a value that is not a number.
+TEST(DufRun, RandomAnswersEndNormallyOrWithAMathError) {
+    std::mt19937 rng(20261226);
+    auto real = [&rng](double lo, double hi) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.3f", std::uniform_real_distribution<double>(lo, hi)(rng));
+        return std::string(buf);
+    };
+    auto whole = [&rng](int lo, int hi) { return std::to_string(std::uniform_int_distribution<int>(lo, hi)(rng)); };
+    auto pick = [&rng](std::vector<std::string> choices) {
+        return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(rng)];
+    };
+    for (int run = 0; run < 40; ++run) {
+        std::map<std::string, std::string> a = answers({{"R", pick({"1.", "2.", "3.", "0.", "3"})},
+                                                        {"TT", real(0.1, 30000)},
+                                                        {"NH", real(100, 3000)},
+                                                        {"U", pick({"0.", real(1, 300)})},
+                                                        {"LH", real(100, 50000)},
+                                                        {"SGF0", real(300, 500)},
+                                                        {"DST", pick({"0.", "1."})},
+                                                        {"ID1", whole(-9, 70)},
+                                                        {"ID2", whole(-9, 99)},
+                                                        {"Z1", pick({"", real(20, 400)})},
+                                                        {"Z2", real(20, 400)},
+                                                        {"M", pick({"", real(0.1, 6)})}});
+        std::string script;
+        for (const std::string& line : in_order(QUESTIONS, a)) script += line + " ";
+        SCOPED_TRACE(script);
+        ReducerRun r = run_duf(a);
+        if (r.result.exit_code == 0) {
+            EXPECT_NE(r.console.find(STOP), std::string::npos);
+        } else {
+            EXPECT_EQ(r.result.err.rfind("run-time error M6", 0), 0u) << r.result.err;
+            EXPECT_TRUE(r.result.exit_code == 1 || r.result.exit_code == 129 || r.result.exit_code == 131 ||
+                        r.result.exit_code == 132)
+                << r.result.exit_code;
+        }
+        for (const char* bad : {"nan", "NAN", "inf", "INF"}) EXPECT_EQ(r.file.find(bad), std::string::npos);
+    }
 }
 
 }  // namespace
