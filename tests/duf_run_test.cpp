@@ -273,6 +273,23 @@ TEST(DufRun, ModeOneWithRatioZeroEndsAtTheMassesWithTheVariantsKept) {
     EXPECT_EQ(count(r.console, MASSES), 0u);
 }
 
+TEST(DufRun, ModeOneWithoutTeethOrModuleEndsInTheFloatingPointFault) {
+    const struct {
+        const char *Z1, *M;
+        int exit_code;
+        const char* err;
+    } cases[] = {
+        {"", ".5", 131, "run-time error M6103: MATH\r\n- floating-point error: divide by 0\r\n"},
+        {"200.", "", 129, "run-time error M6101: MATH\r\n- floating-point error: invalid\r\n"},  // 0/0
+    };
+    for (const auto& c : cases) {
+        ReducerRun r = run_duf(answers({{"R", "1."}, {"Z1", c.Z1}, {"Z2", "202."}, {"M", c.M}}));
+        EXPECT_EQ(r.result.exit_code, c.exit_code);
+        EXPECT_EQ(r.result.err, c.err);
+        EXPECT_EQ(lines_of(r.file).size(), RECORDS_BEFORE_PASSES);
+    }
+}
+
 TEST(DufRun, OtherModeReportsDrivesThatFailTheSecondDepthCheck) {
     // "3" without a point reads 0.0003: neither 1, 2 nor 3.
     ReducerRun r = run_duf(answers({{"R", "3"}, {"U", "40."}, {"ID1", "3"}, {"ID2", "3"}, {"TT", "5."}}));
