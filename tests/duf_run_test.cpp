@@ -236,7 +236,8 @@ TEST(DufRun, ModeThreeFailingPassesWriteNothing) {
 }
 
 TEST(DufRun, ModeThreeWithAGivenRatioReportsTheSameDriveFiveTimes) {
-    ReducerRun r = run_duf(answers({{"R", "3."}, {"U", "50."}, {"DST", "0."}, {"ID1", "3"}, {"ID2", "3"}, {"TT", ".5"}}));
+    ReducerRun r =
+        run_duf(answers({{"R", "3."}, {"U", "50."}, {"DST", "0."}, {"ID1", "3"}, {"ID2", "3"}, {"TT", ".5"}}));
     expect_stopped(r);
     std::vector<Pass> p = passes(r.file);
     ASSERT_EQ(p.size(), 5u);

@@ -18,14 +18,16 @@ const Real SHAPER_DIAMETERS_FINE[5] = {64, 40, 25, 16, 12};
 const Real SHAPER_DIAMETERS_COARSE[5] = {100, 75, 50, 38, 25};
 
 constexpr Layout TOOTH_DEPTH = R"~(3X "BEЛИЧИHA ЗAXOДA MEHЬШE MOДУЛЯ HD=" F7.4)~";
-constexpr Layout PARAMETERS = R"~(2X "ПAPAMETPЫ  ДЛЯ DP=" F7.2 " MM, U=" F6.2 " MM, M=" F4.2 " MM" / 2X "ДOЛБЯK Z0=" F4.0 "  DA0=" F5.1 " MM")~";
+constexpr Layout PARAMETERS =
+    R"~(2X "ПAPAMETPЫ  ДЛЯ DP=" F7.2 " MM, U=" F6.2 " MM, M=" F4.2 " MM")~"
+    R"~( / 2X "ДOЛБЯK Z0=" F4.0 "  DA0=" F5.1 " MM")~";
 // Outside mode 1 the entered module is left empty as a rule; without it a
 // diameter that no standard module fits cannot be designed.
 constexpr Layout NO_MODULE = R"~(" ЭТОТ ВАРИАНТ РАССЧИТАТЬ НЕЛЬЗЯ: НЕТ ПОДХОДЯЩЕГО СТАНДАРТНОГО МОДУЛЯ")~";
 
 Ext cube(Ext x) { return x * x * x; }
 
-// Steps 1 and 2: the ratio, and the capacity torque where the mode asks for it.
+// The ratio, and the capacity torque where the mode asks for it.
 void ratio_and_torque(DufState& S) {
     S.U = S.U_INPUT;
     bool from_series = false;
@@ -40,7 +42,7 @@ void ratio_and_torque(DufState& S) {
     }
 }
 
-// Steps 3 and 4: walls and the relative deformation.
+// Walls and the relative deformation.
 void walls_and_deformation(DufState& S) {
     const WaveConstants& K = S.K;
     S.H1 = (0.5f * S.U + 70) * S.DP * 0.0001f;
@@ -52,7 +54,7 @@ void walls_and_deformation(DufState& S) {
     if (S.DEFORMATION_COEF > 1.35f) S.DEFORMATION_COEF = 1.35f;
 }
 
-// Step 7: the module that fits DP.  False when none fits and none is kept.
+// The module that fits DP.  False when none fits and none is kept.
 bool module_for_diameter(DufState& S) {
     const WaveConstants& K = S.K;
     Ext rim = 2 * S.H1 + S.DP;
@@ -66,7 +68,7 @@ bool module_for_diameter(DufState& S) {
     return false;
 }
 
-// Steps 9 to 14: teeth or diameter, shift, deformation, widths, fillet, depth.
+// Teeth or diameter, shift, deformation, widths, fillet, depth.
 void teeth_and_depth(DufState& S) {
     const WaveConstants& K = S.K;
     if (mode(S, 1)) {
@@ -91,7 +93,7 @@ void teeth_and_depth(DufState& S) {
     if (S.HD > 2 * S.M) S.HD = 2 * S.M;
 }
 
-// Step 16: root circle, wall under the rim and the depth it leaves.
+// Root circle, wall under the rim and the depth it leaves.
 void root_circle(DufState& S) {
     const WaveConstants& K = S.K;
     S.DF1 = (S.Z1 - 2 * K.HA - 2 * S.C + 2 * S.X1) * S.M;
@@ -101,7 +103,7 @@ void root_circle(DufState& S) {
     if (S.H1 - S.HD - S.ROOT_CLEARANCE < 0) S.HD = S.H1;
 }
 
-// Steps 18 to 20: tip circle and the root data of the stress concentration.
+// Tip circle and the root data of the stress concentration.
 void tip_and_root_space(DufState& S) {
     const WaveConstants& K = S.K;
     S.DA1 = 2 * S.HD + 2 * S.ROOT_CLEARANCE + S.DF1;

@@ -11,7 +11,7 @@ enum class PassOutcome { COMPLETED, FAILED_FIRST_CHECK, FAILED_SECOND_CHECK };
 
 PassOutcome design_pass(DufState& S);
 
-// Steps of the pass.
+// Parts of the pass.
 
 // The standard module for MODULE_CALC: the first not below 0.95 * MODULE_CALC,
 // or the one before it when MODULE_CALC lies nearer to that.  False, with M

@@ -18,23 +18,47 @@ constexpr Layout NAME_LINE = R"~(5X "ПОЛЬЗОВАТЕЛЬ  (Ф.И.O.)" 5A4)~
 constexpr Layout GROUP_PROMPT = R"~(3X "ГРУППА:")~";
 constexpr Layout GROUP_LINE = R"~(5X "ГPУППA" 5A4)~";
 
-constexpr Layout Q_R = R"~(9X "HAБEPИTE ИCXOДHЫE ДAHHЫE:" / " УПP.ПAPAMETP""R""(R=1-CЧИTAETCЯ OДHA ПEPEДAЧA ПPИ" / " ЗAДAHHЫX ЧИCЛAX ЗУБЬEB И MOДУЛE;R=2-CЧИTAЮTCЯ " / " ДBE БЛИЖAЙШИE ПEPEДAЧИ ПO ЗAДAHHOMУ BPAЩAЮЩ.MOMEHTУ;" / " R=3-CЧИTAETCЯ HECKOЛЬKO ПEPEДAЧ ИЗ CTAHДAPTHOГO" / " PЯДA ""DST"" ИЛИ ""RA40"")    R=")~";
+constexpr Layout Q_R =
+    R"~(9X "HAБEPИTE ИCXOДHЫE ДAHHЫE:")~"
+    R"~( / " УПP.ПAPAMETP""R""(R=1-CЧИTAETCЯ OДHA ПEPEДAЧA ПPИ")~"
+    R"~( / " ЗAДAHHЫX ЧИCЛAX ЗУБЬEB И MOДУЛE;R=2-CЧИTAЮTCЯ ")~"
+    R"~( / " ДBE БЛИЖAЙШИE ПEPEДAЧИ ПO ЗAДAHHOMУ BPAЩAЮЩ.MOMEHTУ;")~"
+    R"~( / " R=3-CЧИTAETCЯ HECKOЛЬKO ПEPEДAЧ ИЗ CTAHДAPTHOГO")~"
+    R"~( / " PЯДA ""DST"" ИЛИ ""RA40"")    R=")~";
 constexpr Layout Q_TT = R"~(" BPAЩAЮЩИЙ MOMEHT HA TИXOXOД.BAЛУ B H*M  TT=")~";
 constexpr Layout Q_NH = R"~(" ЧACTOTA BPAЩEHИЯ BXOДHOГO BAЛA B MИH-1  NH=")~";
 constexpr Layout Q_U = R"~(" ПEPEДATOЧHOE OTHOШEHИE  U=")~";
 constexpr Layout Q_LH = R"~(" CPOK CЛУЖБЫ B ЧACAX  LH=")~";
 constexpr Layout Q_SGF0 = R"~(" ПPEДEЛ BЫHOCЛИB.ГИБKOГO KOЛECA " "B MПA (420...480)    SGF0=")~";
 constexpr Layout Q_DST = R"~(" ПPИЗHAK ГEHEPATOPA BOЛH(DST=1-KУЛAЧKOBЫЙ" / " DST=0-ДИCKOBЫЙ)    DST=")~";
-constexpr Layout Q_ID1 = R"~(" HOMEP PACПOЛOЖEHИЯ HAЧAЛЬHOГO И " / "KOHEЧHOГO ДИAMETPOB PЯДA ПEPEДAЧ   ID1=")~";
+constexpr Layout Q_ID1 =
+    R"~(" HOMEP PACПOЛOЖEHИЯ HAЧAЛЬHOГO И ")~"
+    R"~( / "KOHEЧHOГO ДИAMETPOB PЯДA ПEPEДAЧ   ID1=")~";
 constexpr Layout Q_ID2 = R"~(36X "ID2=")~";
 constexpr Layout Q_Z1 = R"~(" ЧИCЛA ЗУБЬEB KOЛEC, MOДУЛЬ: Z1=")~";
 constexpr Layout Q_Z2 = R"~(4X "Z2=")~";
 constexpr Layout Q_M = R"~(4X "M=")~";
 
 constexpr Layout ECHO_HEADING = R"~(7X "ИCXOДHЫE ДAHHЫE ПOЛЬЗOBATEЛЯ:" /)~";
-constexpr Layout ECHO = R"~(3X "R=" F4.0 8X "(R=1-CЧИTAETCЯ OДHA ПEPEДAЧA ПPИ" / " ЗAДAHHЫX ЧИCЛAX ЗУБЬEB И MOДУЛE;R=2-CЧИTAЮTCЯ " / " ДBE БЛИЖAЙШИE ПEPEДAЧИ ПO ЗAДAHHOMУ BPAЩAЮЩ.MOMEHTУ;" / " R=3-CЧИTAETCЯ HECKOЛЬKO ПEPEДAЧ ИЗ CTAHДAPTHOГO" / " PЯДA ""DST"" ИЛИ ""RA40"")" / 3X "TT=" F10.1 "-BPAЩAЮЩИЙ MOMEHT HA TИXOXOДHOM BAЛУ B H*M" / 3X "NH=" F9.1 1X "-ЧACTOTA BPAЩEHИЯ BAЛA ГEHEPATOPA B MИH-1" / 3X "U=" F6.1 "-ПEPEДATOЧHOE OTHOШEHИE" / 3X "LH=" F10.0 "-CPOK CЛУЖБЫ B ЧACAX" / 3X "SGF0=" F6.1 2X "-ПPEДEЛ" " BЫHOCЛИBOCTИ ГИБKOГO KOЛECA B MПA (420...480)" / 3X "DST=" F4.0 4X "(DST=1.-ГEHEPATOP KУЛAЧKOBЫЙ, DST=0" "-ДИCKOBЫЙ)" / 3X "ID1=" I2 1X "ID2=" I2 "(HOMEP " "PACПOЛOЖEHИЯ HAЧAЛЬHOГO" / 2X "И KOHEЧHOГO ДИAMETPOB " "PЯДA ПEPEДAЧ)" / 3X "Z1=" F4.0 "Z2=" F4.0 "M=" F5.2 "-ЧИCЛA ЗУБЬEB KOЛEC, MOДУЛЬ B MM" / /)~";
+constexpr Layout ECHO =
+    R"~(3X "R=" F4.0 8X "(R=1-CЧИTAETCЯ OДHA ПEPEДAЧA ПPИ")~"
+    R"~( / " ЗAДAHHЫX ЧИCЛAX ЗУБЬEB И MOДУЛE;R=2-CЧИTAЮTCЯ ")~"
+    R"~( / " ДBE БЛИЖAЙШИE ПEPEДAЧИ ПO ЗAДAHHOMУ BPAЩAЮЩ.MOMEHTУ;")~"
+    R"~( / " R=3-CЧИTAETCЯ HECKOЛЬKO ПEPEДAЧ ИЗ CTAHДAPTHOГO")~"
+    R"~( / " PЯДA ""DST"" ИЛИ ""RA40"")")~"
+    R"~( / 3X "TT=" F10.1 "-BPAЩAЮЩИЙ MOMEHT HA TИXOXOДHOM BAЛУ B H*M")~"
+    R"~( / 3X "NH=" F9.1 1X "-ЧACTOTA BPAЩEHИЯ BAЛA ГEHEPATOPA B MИH-1")~"
+    R"~( / 3X "U=" F6.1 "-ПEPEДATOЧHOE OTHOШEHИE")~"
+    R"~( / 3X "LH=" F10.0 "-CPOK CЛУЖБЫ B ЧACAX")~"
+    R"~( / 3X "SGF0=" F6.1 2X "-ПPEДEЛ" " BЫHOCЛИBOCTИ ГИБKOГO KOЛECA B MПA (420...480)")~"
+    R"~( / 3X "DST=" F4.0 4X "(DST=1.-ГEHEPATOP KУЛAЧKOBЫЙ, DST=0" "-ДИCKOBЫЙ)")~"
+    R"~( / 3X "ID1=" I2 1X "ID2=" I2 "(HOMEP " "PACПOЛOЖEHИЯ HAЧAЛЬHOГO")~"
+    R"~( / 2X "И KOHEЧHOГO ДИAMETPOB " "PЯДA ПEPEДAЧ)")~"
+    R"~( / 3X "Z1=" F4.0 "Z2=" F4.0 "M=" F5.2 "-ЧИCЛA ЗУБЬEB KOЛEC, MOДУЛЬ B MM")~"
+    R"~( / /)~";
 constexpr Layout RESULTS_HEADING = R"~(7X "PEЗУЛЬTATЫ CЧETA" /)~";
-constexpr Layout NONSTANDARD_BEARING = R"~(3X "TPEБУETCЯ HECTAHДAPTHЫЙ ГИБKИЙ" " ПOДШИПHИK DP>480 MM; D1R=" F5.1 " MM")~";
+constexpr Layout NONSTANDARD_BEARING =
+    R"~(3X "TPEБУETCЯ HECTAHДAPTHЫЙ ГИБKИЙ" " ПOДШИПHИK DP>480 MM; D1R=" F5.1 " MM")~";
 
 // The values of the run, zero at its start.
 DufState S;

@@ -17,16 +17,62 @@ namespace {
 
 constexpr Layout LOW_SAFETY = R"~(3X "MAЛ ЗAПAC ПPOЧHOCTИ SF=" F6.3 "  ПPИ T TEK" F10.1 " H*M")~";
 constexpr Layout VARIANT_NUMBER = R"~(2X "НОМЕР ВАРИАНТА ПО НАГРУЗКЕ N=" I2)~";
-constexpr Layout STRENGTH = R"~(2X "T TEK=" F6.0 "H*м" 2X "SF=" F5.2 / 2X "VERSF=" F7.3 "%" 2X "C ТРЕБ=" F8.0 "H" / 2X "C РАСЧ=" F8.0 "H" 2X "VERC=" F7.3 "%" / 2X "T ПРЕД1=" F6.0 "H*м" 2X "T ПРЕД2=" F6.0 "H*м" / 2X "W0=" F5.2 "мм" 2X "WG=" F5.2 "мм" / 2X "HD=" F5.2 "ММ")~";
-constexpr Layout FLEX_WHEEL = R"~(2X "Z1=" F6.0 3X "X1=" F5.2 / 2X "DA1=" F7.2 "мм" 3X "DF1=" F7.2 "мм" / 2X "DRL1=" F8.3 "мм" 3X "MRDL1=" F8.3 "мм" / 2X "W1=" F7.3 "мм" 3X "SA1=" F6.3 "мм" / 2X "B1=" F6.2 "мм" 3X "H1=" F5.2 "мм" / 2X "H0=" F5.2 "мм")~";
-constexpr Layout RIGID_WHEEL = R"~(2X "Z2=" F6.0 3X "X2=" F6.3 / 2X "DA2=" F7.2 "мм" 3X "DF2=" F7.2 "мм" / 2X "DRL2=" F8.3 "мм" 3X "MROL2=" F8.3 "мм" / 2X "W2=" F7.3 "мм" 3X "SA2=" F6.3 "мм" / 2X "B2=" F6.2 "мм" 3X "DMAX2=" F6.1 "мм" / 2X "SGSM=" F6.1 "МПа")~";
-constexpr Layout GENERATOR = R"~(2X "L1=" F5.0 "мм" 3X "DELB=" F6.3 "мм" / 2X "DELMA=" F6.3 "мм" 3X "DFLB=" F6.3 "мм" / 2X "E ГЕНЕР=" F7.4 "мм" 3X "D ДИСКА=" F7.2 "мм" / 2X "FSUM=" F8.0 "H" 3X "КПД=" F6.3 / 3X "AKSG=" F6.3 3X "AKD=" F6.3 / 2X "SGAM=" F6.1 "МПа")~";
-constexpr Layout MASSES = R"~(10X "MACCЫ B KГ: PEДУKTOPA -" F6.1 " KГ " " KOЛEC -" F6.1 " KГ, ГEHEPATOPA- " F6.1 " KГ" /)~";
+constexpr Layout STRENGTH =
+    R"~(2X "T TEK=" F6.0 "H*м" 2X "SF=" F5.2)~"
+    R"~( / 2X "VERSF=" F7.3 "%" 2X "C ТРЕБ=" F8.0 "H")~"
+    R"~( / 2X "C РАСЧ=" F8.0 "H" 2X "VERC=" F7.3 "%")~"
+    R"~( / 2X "T ПРЕД1=" F6.0 "H*м" 2X "T ПРЕД2=" F6.0 "H*м")~"
+    R"~( / 2X "W0=" F5.2 "мм" 2X "WG=" F5.2 "мм")~"
+    R"~( / 2X "HD=" F5.2 "ММ")~";
+constexpr Layout FLEX_WHEEL =
+    R"~(2X "Z1=" F6.0 3X "X1=" F5.2)~"
+    R"~( / 2X "DA1=" F7.2 "мм" 3X "DF1=" F7.2 "мм")~"
+    R"~( / 2X "DRL1=" F8.3 "мм" 3X "MRDL1=" F8.3 "мм")~"
+    R"~( / 2X "W1=" F7.3 "мм" 3X "SA1=" F6.3 "мм")~"
+    R"~( / 2X "B1=" F6.2 "мм" 3X "H1=" F5.2 "мм")~"
+    R"~( / 2X "H0=" F5.2 "мм")~";
+constexpr Layout RIGID_WHEEL =
+    R"~(2X "Z2=" F6.0 3X "X2=" F6.3)~"
+    R"~( / 2X "DA2=" F7.2 "мм" 3X "DF2=" F7.2 "мм")~"
+    R"~( / 2X "DRL2=" F8.3 "мм" 3X "MROL2=" F8.3 "мм")~"
+    R"~( / 2X "W2=" F7.3 "мм" 3X "SA2=" F6.3 "мм")~"
+    R"~( / 2X "B2=" F6.2 "мм" 3X "DMAX2=" F6.1 "мм")~"
+    R"~( / 2X "SGSM=" F6.1 "МПа")~";
+constexpr Layout GENERATOR =
+    R"~(2X "L1=" F5.0 "мм" 3X "DELB=" F6.3 "мм")~"
+    R"~( / 2X "DELMA=" F6.3 "мм" 3X "DFLB=" F6.3 "мм")~"
+    R"~( / 2X "E ГЕНЕР=" F7.4 "мм" 3X "D ДИСКА=" F7.2 "мм")~"
+    R"~( / 2X "FSUM=" F8.0 "H" 3X "КПД=" F6.3)~"
+    R"~( / 3X "AKSG=" F6.3 3X "AKD=" F6.3)~"
+    R"~( / 2X "SGAM=" F6.1 "МПа")~";
+constexpr Layout MASSES =
+    R"~(10X "MACCЫ B KГ: PEДУKTOPA -" F6.1 " KГ " " KOЛEC -" F6.1 " KГ, ГEHEPATOPA- " F6.1 " KГ" /)~";
+
+// A power in the load formulas whose arguments stay the same through the
+// variants of a pass: taken when a variant first needs it (so that a math
+// error, if any, comes where it would), then reused.
+class PassTerm {
+public:
+    void forget() { known_ = false; }
+    template <class F>
+    Ext operator()(F term) {
+        if (!known_) {
+            value_ = term();
+            known_ = true;
+        }
+        return value_;
+    }
+
+private:
+    bool known_ = false;
+    Ext value_;
+};
+PassTerm size_power, bearing_life, capacity, ball_term, length_power;
 
 Ext square(Ext x) { return x * x; }
 Ext cube(Ext x) { return x * x * x; }
 
-// Steps 1 to 9: the torque, the rigid wheel under it and the clearance at the tips.
+// The torque, the rigid wheel under it and the clearance at the tips.
 void rigid_wheel(DufState& S) {
     const WaveConstants& K = S.K;
     const Real& FPD = S.FLEX_PITCH_DIAMETER;
@@ -50,7 +96,7 @@ void rigid_wheel(DufState& S) {
     if (S.DA2 < S.DA2_LIMIT) S.DA2 = S.DA2_LIMIT - 2 * S.TIP_TOLERANCE;
 }
 
-// Steps 10 to 12: tooth thickness at the tips, crushing stress, generator.
+// Tooth thickness at the tips, crushing stress, generator.
 void tips_and_generator(DufState& S) {
     const WaveConstants& K = S.K;
     const Real& FPD = S.FLEX_PITCH_DIAMETER;
@@ -69,7 +115,7 @@ void tips_and_generator(DufState& S) {
     S.D_DISKA = S.DP + 2 * S.WG - 2 * S.E_GENER;
 }
 
-// Step 13: stresses of the flexible wheel, safety factor and its probability.
+// Stresses of the flexible wheel, safety factor and its probability.
 void flex_wheel_stresses(DufState& S) {
     const WaveConstants& K = S.K;
     const Real& FPD = S.FLEX_PITCH_DIAMETER;
@@ -82,7 +128,8 @@ void flex_wheel_stresses(DufState& S) {
     S.THEORETICAL_CONCENTRATION =
         1 + 0.7f * (1 / (S.ROOT_FILLET_RADIUS / S.TOOTH_HEIGHT_1 + 0.05f) + 1 / (S.ROOT_SPACE_RATIO + 0.05f)) *
                 sqrt(K.SPACE_FACTOR * S.H1 / FPD);
-    S.CONCENTRATION_DIVISOR = 0.5f + 0.5f * textio::pow(S.SIZE_TERM / 88.3f, K.SIZE_EXPONENT);
+    S.CONCENTRATION_DIVISOR =
+        0.5f + 0.5f * size_power([&] { return textio::pow(S.SIZE_TERM / 88.3f, K.SIZE_EXPONENT); });
     S.AKSG = S.THEORETICAL_CONCENTRATION / S.CONCENTRATION_DIVISOR;
     S.SHEAR_TERM = 1000 * 0.96f * S.T_TEK / (K.BENDING_FACTOR * S.TOTAL_DEFLECTION * K.E * square(S.H1)) +
                    2 * FPD / (K.BENDING_FACTOR * S.L1);
@@ -95,30 +142,34 @@ void flex_wheel_stresses(DufState& S) {
     if (S.VERSF > 99.7f) S.VERSF = 99.7f;
 }
 
-// The limiting torque of steps 21 and 23 for a working depth and a backlash.
+// A limiting torque for a working depth and a backlash.
 Ext limit_torque(const DufState& S, const Real& WORKING_DEPTH, const Real& BACKLASH) {
     const Real& FPD = S.FLEX_PITCH_DIAMETER;
     return (S.TOTAL_DEFLECTION - 0.9f * S.M + 0.64f * WORKING_DEPTH - BACKLASH) /
            ((S.TPRED_TERM_1 + S.TPRED_TERM_2) / square(WORKING_DEPTH / S.M) +
             (S.TPRED_TERM_3 + S.TPRED_TERM_4) / S.TPRED_TERM_5 / 100) *
-           (1.75f - 0.007f * FPD / S.H0) * textio::pow(S.L1 / FPD, 0.3333f) / 100;
+           (1.75f - 0.007f * FPD / S.H0) * length_power([&] { return textio::pow(S.L1 / FPD, 0.3333f); }) / 100;
 }
 
-// Steps 15 to 23: the flexible bearing, backlash and the limiting torques.
+// The flexible bearing, backlash and the limiting torques.
 void bearing_and_limits(DufState& S) {
     const WaveConstants& K = S.K;
     const Real& FPD = S.FLEX_PITCH_DIAMETER;
-    S.C_TREB = textio::pow(60 * S.LH * S.NH / 1000000, 0.3333f) * S.T_TEK * K.BEARING_LOAD_FACTOR * 1000 / FPD /
-               K.LOAD_DIVISOR;
-    Ext c = S.DP >= 281 ? 36.47f * textio::pow(S.BALL_DIAMETER, 1.4f) : 10 * textio::pow(S.BALL_DIAMETER, 1.8f);
-    S.C_RASCH = K.CAPACITY_FACTOR * textio::pow(0.98f, 0.7f) * textio::pow(K.BALLS, 0.6667f) * c;
+    S.C_TREB = bearing_life([&] { return textio::pow(60 * S.LH * S.NH / 1000000, 0.3333f); }) * S.T_TEK *
+               K.BEARING_LOAD_FACTOR * 1000 / FPD / K.LOAD_DIVISOR;
+    S.C_RASCH = capacity([&] {
+        Ext c = S.DP >= 281 ? 36.47f * textio::pow(S.BALL_DIAMETER, 1.4f) : 10 * textio::pow(S.BALL_DIAMETER, 1.8f);
+        return K.CAPACITY_FACTOR * textio::pow(0.98f, 0.7f) * textio::pow(K.BALLS, 0.6667f) * c;
+    });
     S.TPRED_TERM_4 = 0.0035f * sqrt(FPD);
     Ext load_ratio = S.C_TREB / S.C_RASCH;
     S.VERC = 100 * textio::pow(10, square(square(load_ratio)) * load_ratio * textio::log10(0.9f));
     if (S.VERC > 99.7f) S.VERC = 99.7f;
     S.TPRED_TERM_1 = 130 * S.B1 / (square(FPD) * S.H0 * K.G);
     S.B2 = 1.2f * S.B1;
-    S.TPRED_TERM_3 = 0.00057f * textio::pow(square(square(FPD)) / (S.BALL_DIAMETER * square(K.BALLS)), 0.3333f);
+    S.TPRED_TERM_3 = 0.00057f * ball_term([&] {
+        return textio::pow(square(square(FPD)) / (S.BALL_DIAMETER * square(K.BALLS)), 0.3333f);
+    });
     S.TPRED_TERM_2 = 34 * cube(K.RIGID_RATIO) / (FPD * K.E * S.B2);
     S.TPRED_TERM_5 = (0.025f - FPD / 100000) * cube(FPD) / 100;
     S.DELB = 2 * tan(K.ALF) *
@@ -131,7 +182,7 @@ void bearing_and_limits(DufState& S) {
     S.T_PRED2 = limit_torque(S, S.WORKING_DEPTH_2, S.DELMA);
 }
 
-// Steps 24 to 26: measuring sizes, force on the generator, efficiency.
+// Measuring sizes, force on the generator, efficiency.
 void measures_and_efficiency(DufState& S) {
     WaveConstants& K = S.K;
     const Real PLUS = 1, MINUS = -1;
@@ -156,6 +207,7 @@ void report(const DufState& S) {
 }  // namespace
 
 void load_variants(DufState& S) {
+    for (PassTerm* term : {&size_power, &bearing_life, &capacity, &ball_term, &length_power}) term->forget();
     for (S.N = 1; S.N <= 15; ++S.N) {
         rigid_wheel(S);
         tips_and_generator(S);

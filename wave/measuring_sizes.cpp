@@ -24,7 +24,8 @@ void common_normal_length(const Real& SIGN, const Real& Z, const Real& X, const 
     BASE_DIAMETER = M * Z * textio::cos(ALF);
     CHECK_ANGLE = textio::arccos(BASE_DIAMETER / (DA - SIGN * M));
     SPAN_COUNT = textio::aint(Z * CHECK_ANGLE / PI);
-    NORMAL_LENGTH = BASE_DIAMETER * ((SPAN_COUNT + 0.5f) * PI / Z + 2 * X * textio::tan(ALF) / Z + textio::tan(ALF) - ALF);
+    NORMAL_LENGTH =
+        BASE_DIAMETER * ((SPAN_COUNT + 0.5f) * PI / Z + 2 * X * textio::tan(ALF) / Z + textio::tan(ALF) - ALF);
 }
 
 Real table_roller(const Real& ROLLER_CALC_VALUE, const Real (&ROLLERS)[ROLLER_COUNT]) {
@@ -39,13 +40,15 @@ void roller_measurement(const Real& SIGN, const Real& Z, const Real& X, const Re
     BASE_DIAMETER = M * Z * textio::cos(ALF);
     ROLLER_CHECK_DIAMETER = DA - SIGN * M / 10;
     ROLLER_CHECK_ANGLE = textio::arccos(BASE_DIAMETER / ROLLER_CHECK_DIAMETER);
-    CHECK_THICKNESS = ROLLER_CHECK_DIAMETER *
-                      (PI / (2 * Z) + SIGN * (2 * X * textio::tan(ALF) / Z + involute(ALF) - involute(ROLLER_CHECK_ANGLE)));
+    CHECK_THICKNESS =
+        ROLLER_CHECK_DIAMETER *
+        (PI / (2 * Z) + SIGN * (2 * X * textio::tan(ALF) / Z + involute(ALF) - involute(ROLLER_CHECK_ANGLE)));
     ROLLER_CENTRE_ANGLE = ROLLER_CHECK_ANGLE + SIGN * (PI / Z - CHECK_THICKNESS / ROLLER_CHECK_DIAMETER);
     ROLLER_CALC = SIGN * BASE_DIAMETER * (textio::tan(ROLLER_CENTRE_ANGLE) - textio::tan(ROLLER_CHECK_ANGLE));
     ROLLER = table_roller(ROLLER_CALC, ROLLERS);
 
-    ROLLER_CENTRE_INVOLUTE = 2 * X * textio::tan(ALF) / Z - SIGN * PI / (2 * Z) + SIGN * ROLLER / BASE_DIAMETER + involute(ALF);
+    ROLLER_CENTRE_INVOLUTE =
+        2 * X * textio::tan(ALF) / Z - SIGN * PI / (2 * Z) + SIGN * ROLLER / BASE_DIAMETER + involute(ALF);
     ROLLER_CENTRE_ANGLE = inverse_involute(ROLLER_CENTRE_INVOLUTE, ROLLER_START_OFFSET);
     if (Ext(Z) / 2 == textio::aint(Ext(Z) / 2))
         ROLLER_MEASURE = BASE_DIAMETER / textio::cos(ROLLER_CENTRE_ANGLE) + SIGN * ROLLER;
