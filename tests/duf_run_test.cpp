@@ -144,6 +144,10 @@ void check_drives(const std::vector<Pass>& all, bool teeth_from_diameter, double
             EXPECT_GE(VERSF, versf(SGF0 / (SGAM + 0.05)) - 0.0006);
             EXPECT_LE(VERSF, versf(SGF0 / (SGAM - 0.05)) + 0.0006);
             double CT = v.at("C ТРЕБ"), CR = v.at("C РАСЧ"), VERC = v.at("VERC");
+            double ball = 0.09 * p.DP;
+            double rating = 5 * std::pow(0.98, 0.7) * std::pow(23, 0.6667) *
+                            (p.DP >= 281 ? 36.47 * std::pow(ball, 1.4) : 10 * std::pow(ball, 1.8));
+            EXPECT_NEAR(CR, rating, 0.5 + rating * (1e-5 + 1.8 * 0.005 / p.DP));  // DP printed to .01
             EXPECT_GE(VERC, verc((CT + 0.5) / (CR - 0.5)) - 0.0006);
             EXPECT_LE(VERC, verc((CT - 0.5) / (CR + 0.5)) + 0.0006);
             EXPECT_LE(VERSF, 99.7);
