@@ -3,6 +3,7 @@
 #include "textio/io.h"
 #include "textio/math.h"
 #include "wave/load_variants.h"
+#include "wave/powers.h"
 #include "wave/series.h"
 
 namespace wave {
@@ -24,8 +25,6 @@ constexpr Layout PARAMETERS =
 // Outside mode 1 the entered module is left empty as a rule; without it a
 // diameter that no standard module fits cannot be designed.
 constexpr Layout NO_MODULE = R"~(" ЭТОТ ВАРИАНТ РАССЧИТАТЬ НЕЛЬЗЯ: НЕТ ПОДХОДЯЩЕГО СТАНДАРТНОГО МОДУЛЯ")~";
-
-Ext cube(Ext x) { return x * x * x; }
 
 // The ratio, and the capacity torque where the mode asks for it.
 void ratio_and_torque(DufState& S) {

@@ -1,6 +1,7 @@
 #include "wave/drive_masses.h"
 
 #include "textio/math.h"
+#include "wave/powers.h"
 
 namespace wave {
 
@@ -10,8 +11,6 @@ namespace {
 // Working values, kept between calls.
 Real FLEX_WHEEL_MASS, RIGID_WHEEL_MASS, INPUT_SHAFT_DIAMETER, OUTPUT_SHAFT_DIAMETER, SHAFTS_MASS;
 Real HOUSING_WALL, HOUSING_MASS;
-
-Ext cube(Ext x) { return x * x * x; }
 }  // namespace
 
 void drive_masses(const Real& DP, const Real& DA2, const Real& L1, const Real& B1, const Real& HD, const Real& H1,

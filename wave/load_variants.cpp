@@ -6,6 +6,7 @@
 #include "wave/involute.h"
 #include "wave/measuring_sizes.h"
 #include "wave/normal_distribution.h"
+#include "wave/powers.h"
 
 namespace wave {
 
@@ -68,9 +69,6 @@ private:
     Ext value_;
 };
 PassTerm size_power, bearing_life, capacity, ball_term, length_power;
-
-Ext square(Ext x) { return x * x; }
-Ext cube(Ext x) { return x * x * x; }
 
 // The torque, the rigid wheel under it and the clearance at the tips.
 void rigid_wheel(DufState& S) {
