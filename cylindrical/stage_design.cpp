@@ -64,12 +64,12 @@ StageOutcome stage_design(DesignData& D, TableData& T) {
                            D.BETMA, D.SIGN, STRESS_RATIO_H, STRESS_RATIO_F, D.KHV, D.Z1, D.Z2, D.Z2_SLOW,
                            D.ZMIFS, D.X1, D.X2, D.AW, D.M, D.MNEW, D.BW, D.BW1, D.BW2, D.BETFS, D.X1FS,
                            D.X2FS, D.NWR, D.NW, D.SIGN0);
-        gear::mesh_geometry(T, D.Z1, D.Z2, D.X1, D.X2, D.M, D.SIGN, D.AW, D.DB1, D.DA1, D.DF1, D.DB2, D.DA2,
+        gear::mesh_geometry(gear::mesh_area(T), D.Z1, D.Z2, D.X1, D.X2, D.M, D.SIGN, D.AW, D.DB1, D.DA1, D.DF1, D.DB2, D.DA2,
                             D.DF2, CF1, CF2, D.WHEEL_SPEED, MESH_LOSS, D.PAR);
         T.KHB = D.KHBFS;
         T.KFB = D.KFBFS;
         T.ST = D.STFS;
-        gear::contact_check(T, D.Z1, D.Z2, D.X1, D.X2, D.HRC1, D.HRC2, D.AW, D.M, D.BW, D.U, D.WHEEL_SPEED,
+        gear::contact_check(gear::mesh_area(T), D.Z1, D.Z2, D.X1, D.X2, D.HRC1, D.HRC2, D.AW, D.M, D.BW, D.U, D.WHEEL_SPEED,
                             D.SIGN, D.WHEEL_TORQUE, D.TTED, D.PITCH_LINE_SPEED, D.PSIBD, D.SGH, D.SGHM, D.DW1,
                             D.DW2, D.FT, D.FA, D.FR, D.KHV, D.NWR);
         PASS += 1;
@@ -83,7 +83,7 @@ StageOutcome stage_design(DesignData& D, TableData& T) {
             continue;
         }
 
-        gear::bending_check(T, D.Z1, D.Z2, D.X1, D.X2, D.HRC1, D.HRC2, D.AW, D.M, D.BW1, D.BW2, D.U, D.SIGN,
+        gear::bending_check(gear::mesh_area(T), D.Z1, D.Z2, D.X1, D.X2, D.HRC1, D.HRC2, D.AW, D.M, D.BW1, D.BW2, D.U, D.SIGN,
                             D.FT, D.TTED, D.PITCH_LINE_SPEED, D.PSIBD, D.YEP, D.NWR, D.SGF1, D.SGFM1, D.SGF2,
                             D.SGFM2, D.KFV);
         STRESS_RATIO_F1 = D.SGF1 / D.SGF1D;
