@@ -40,13 +40,6 @@ bool tunes_centre_distance(const TableData& T) {
     }
 }
 
-StageOutcome overload(bool contact_over, bool bending_over) {
-    if (contact_over && bending_over) return StageOutcome::BOTH_OVER;
-    if (contact_over) return StageOutcome::CONTACT_OVER;
-    if (bending_over) return StageOutcome::BENDING_OVER;
-    return StageOutcome::ACCEPTED;
-}
-
 }  // namespace
 
 StageOutcome stage_design(DesignData& D, TableData& T) {
@@ -103,7 +96,7 @@ StageOutcome stage_design(DesignData& D, TableData& T) {
         const bool bending_over = STRESS_RATIO_F1 > 1.03f || STRESS_RATIO_F2 > r.wheel_bending_limit;
         const bool contact_over = STRESS_RATIO_H > 1.03f;
         if (PASS > 12) {  // the thirteenth pass ends the stage in any case
-            outcome = overload(contact_over, bending_over);
+            outcome = gear::overload_outcome(contact_over, bending_over);
             break;
         }
         if (bending_over) {
@@ -124,21 +117,6 @@ StageOutcome stage_design(DesignData& D, TableData& T) {
     if (BETMA_FLAG > 0.5f)
         textio::screen_only("/ \" ШИPИHA BEHЦA BЫБPAHA ПO HAИБ.ЗHAЧEH.BET:BETMA=\" F5.2", D.BETMA * 57.29578f);
     return outcome;
-}
-
-void report_overload(StageOutcome outcome) {
-    switch (outcome) {
-        case StageOutcome::ACCEPTED: break;
-        case StageOutcome::CONTACT_OVER:
-            textio::write_both("\" ВНИМАНИЕ: КОНТАКТНЫЕ НАПРЯЖЕНИЯ ПРЕВЫШАЮТ ДОПУСКАЕМЫЕ\"");
-            break;
-        case StageOutcome::BENDING_OVER:
-            textio::write_both("\" ВНИМАНИЕ: НАПРЯЖЕНИЯ ИЗГИБА ПРЕВЫШАЮТ ДОПУСКАЕМЫЕ\"");
-            break;
-        case StageOutcome::BOTH_OVER:
-            textio::write_both("\" ВНИМАНИЕ: КОНТАКТНЫЕ НАПРЯЖЕНИЯ И НАПРЯЖЕНИЯ ИЗГИБА ПРЕВЫШАЮТ ДОПУСКАЕМЫЕ\"");
-            break;
-    }
 }
 
 }  // namespace cylindrical
