@@ -15,9 +15,10 @@ constexpr gear::InvoluteSearch TEETH_SEARCH{1.31611f, 0.03806f, 2e-6f, gear::Tan
 
 constexpr int TRIES = 6;
 // Each repetition of the ring-shift step raises the sun shift or the
-// satellite teeth; real stages need one or two.  A stage still without a ring
-// shift of 0 or more after this many has no usable set.
-constexpr int RING_SHIFT_STEPS = 100;
+// satellite teeth.  Chosen shifts need one or two; given shifts can converge
+// slowly (a hundred and more steps).  A stage still without a ring shift of 0
+// or more after this many has no usable set.
+constexpr int RING_SHIFT_STEPS = 10000;
 
 bool whole(Ext x) { return x - textio::aint(x) == 0; }
 

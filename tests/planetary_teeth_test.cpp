@@ -171,4 +171,18 @@ TEST(PlanetaryTeeth, NegativeRingShiftRaisesTheSunShift) {
     expect_consistent(s);
 }
 
+TEST(PlanetaryTeeth, GivenShiftsConvergingSlowlyStillFindTheirSet) {
+    // The sun shift rises by the ring's deficit in each of some 140 steps.
+    testing_support::CapturedOutput out;
+    Stage s(3.5f, 46, 3);
+    s.SUN_SHIFT = -0.239440978f;
+    s.SATELLITE_SHIFT = 0.113726057f;
+    ASSERT_TRUE(s.choose());
+    EXPECT_EQ(s.SUN_TEETH.value(), 46.f);
+    EXPECT_EQ(s.SATELLITE_TEETH.value(), 35.f);
+    EXPECT_EQ(s.RING_TEETH.value(), 116.f);
+    EXPECT_NEAR(s.SUN_SHIFT.value(), -0.227430657, 1e-6);
+    expect_consistent(s);
+}
+
 }  // namespace
