@@ -19,8 +19,19 @@ std::span<Real> whole(Real (&table)[N][M]) {
 
 constexpr textio::Layout NP_PROMPT = R"L(2X, "NP=1 для косозуб.передачи,NP=3 для прямозуб." / 5X, "NP=")L";
 constexpr textio::Layout BETFS_PROMPT = R"L(2X, "фикс.угол наклона зуба BETFS" / 5X, "BETFS=")L";
-constexpr textio::Layout PARAMETERS_ECHO = R"L(/ 11X, " ИCXOДHЫE ПAPAMETPЫ :" / 3X, " NP=", I2, " NWR=", F4.0, " BKAN=", F3.0 / " BETFS=", F6.2, " BETMI=", F6.2 / 1X, " BETMA=", F6.2, " KPD=", F4.2, " ZETR=", F4.2 / 1X, "YR=", F4.1, " PSI1=", F4.1, " PAR=", F4.1 / 1X, " GAM=", F5.2, " FTRPD=", F6.3 / 1X, " XAFS=", F5.2, " XGFS=", F5.2, " XBFS=", F5.2, " Z0FS=", F5.0 / 1X, " X0FS=", F5.2, " DA0FS=", F6.2, " STFS=", F5.1, " KHBFS=", F4.1 / 1X, " KFBFS=", F4.1, " YEP=", F4.1)L";
-constexpr textio::Layout CONSTANTS_ECHO = R"L(5X, " PI=", F8.5, " E1=", F8.0, " E2=", F8.0 / 1X, " PUAS=", F5.2, " HA=", F5.2, " HL=", F5.2 / 1X, " C=", F5.2, " ROF=", F5.2, " HK1=", F5.2, " HK2=", F5.2 / "HG=", F5.2, " ALF=", F5.2, " EPMI=", F5.2)L";
+constexpr textio::Layout PARAMETERS_ECHO = R"L(/ 11X, " ИCXOДHЫE ПAPAMETPЫ :")L"
+    R"L( / 3X, " NP=", I2, " NWR=", F4.0, " BKAN=", F3.0)L"
+    R"L( / " BETFS=", F6.2, " BETMI=", F6.2)L"
+    R"L( / 1X, " BETMA=", F6.2, " KPD=", F4.2, " ZETR=", F4.2)L"
+    R"L( / 1X, "YR=", F4.1, " PSI1=", F4.1, " PAR=", F4.1)L"
+    R"L( / 1X, " GAM=", F5.2, " FTRPD=", F6.3)L"
+    R"L( / 1X, " XAFS=", F5.2, " XGFS=", F5.2, " XBFS=", F5.2, " Z0FS=", F5.0)L"
+    R"L( / 1X, " X0FS=", F5.2, " DA0FS=", F6.2, " STFS=", F5.1, " KHBFS=", F4.1)L"
+    R"L( / 1X, " KFBFS=", F4.1, " YEP=", F4.1)L";
+constexpr textio::Layout CONSTANTS_ECHO = R"L(5X, " PI=", F8.5, " E1=", F8.0, " E2=", F8.0)L"
+    R"L( / 1X, " PUAS=", F5.2, " HA=", F5.2, " HL=", F5.2)L"
+    R"L( / 1X, " C=", F5.2, " ROF=", F5.2, " HK1=", F5.2, " HK2=", F5.2)L"
+    R"L( / "HG=", F5.2, " ALF=", F5.2, " EPMI=", F5.2)L";
 
 // The values of the first two records as they now stand (angles in degrees).
 void data_echo(const PlanetaryData& P) {

@@ -15,7 +15,20 @@ constexpr textio::Layout DEPARTMENT_PROMPT = R"L(10X, "KAФEДPA 'ЛОРВИСТ
 constexpr textio::Layout NAME_LINE = R"L(10X, "KAФEДPA 'ЛОРВИСТАНЕКА' ЭНВО" / 10X, "CTУДEHT(Ф.И.O.)", 5A4)L";
 constexpr textio::Layout GROUP_PROMPT = R"L(10X, "ГPУППA ")L";
 constexpr textio::Layout GROUP_LINE = R"L(10X, "ГPУППA ", 5A4)L";
-constexpr textio::Layout INPUT_ECHO = R"L(/ 11X, "ИCX. ДAHHЫE ПOЛЬЗOBATEЛЯ:" / 3X, "TT=", F8.1, "-BPAЩAЮЩ. MOMEHT HA TИXOX.", " BAЛУ B H.M." / 3X, "NT=", F8.1, "-ЧACTOTA BPAЩEH.TИX.", " BAЛA B MИH-1" / 3X, "LH=", F8.1, "-CPOK CЛУЖБЫ B ЧACAX" / 3X, "NRR=", I2, "-HOMEP PEЖИMA PAБOTЫ." / 3X, "UREMA=", F4.1, "-MAKCИMAЛЬHOE ДOПУCTИMOE ", "ПEPEДATOЧHOE" / 7X, "OTHOШEHИE PEДУKTOPA" / 3X, "NW=", F8.1, "-ЧИCЛO ПOTOKOB(ЧИCЛO CATEЛЛИTOB)" / 3X, "SF=", F8.1, "-KOЭФ.БEЗOПAC.ПO HAПPЯЖ.ИЗГИБA" / 3X, "KOL=", F8.1, "-KOЛИЧECTBO PEДУKTOPOB B CEPИИ" / 3X, "OMEG=", F8.1, "-KOЭФ.HEPABH.HAГPУЗKИ ПO ПOTOKAM" / 3X, "CONSOL=", F8.1, "-ШECTEPHЯ HA KOHCOЛИ(1-ECTЬ;0-HET)" / 3X, "TIPRE=", F8.1, "-TИП PEДУKTOPA" / 3X, "ZAMFS=", F6.1, "-MAKCИMAЛЬHOE ЧИCЛO ЗУБЬEB", " COЛHEЧHOЙ ШECTEPHИ")L";
+constexpr textio::Layout INPUT_ECHO = R"L(/ 11X, "ИCX. ДAHHЫE ПOЛЬЗOBATEЛЯ:")L"
+    R"L( / 3X, "TT=", F8.1, "-BPAЩAЮЩ. MOMEHT HA TИXOX.", " BAЛУ B H.M.")L"
+    R"L( / 3X, "NT=", F8.1, "-ЧACTOTA BPAЩEH.TИX.", " BAЛA B MИH-1")L"
+    R"L( / 3X, "LH=", F8.1, "-CPOK CЛУЖБЫ B ЧACAX")L"
+    R"L( / 3X, "NRR=", I2, "-HOMEP PEЖИMA PAБOTЫ.")L"
+    R"L( / 3X, "UREMA=", F4.1, "-MAKCИMAЛЬHOE ДOПУCTИMOE ", "ПEPEДATOЧHOE")L"
+    R"L( / 7X, "OTHOШEHИE PEДУKTOPA")L"
+    R"L( / 3X, "NW=", F8.1, "-ЧИCЛO ПOTOKOB(ЧИCЛO CATEЛЛИTOB)")L"
+    R"L( / 3X, "SF=", F8.1, "-KOЭФ.БEЗOПAC.ПO HAПPЯЖ.ИЗГИБA")L"
+    R"L( / 3X, "KOL=", F8.1, "-KOЛИЧECTBO PEДУKTOPOB B CEPИИ")L"
+    R"L( / 3X, "OMEG=", F8.1, "-KOЭФ.HEPABH.HAГPУЗKИ ПO ПOTOKAM")L"
+    R"L( / 3X, "CONSOL=", F8.1, "-ШECTEPHЯ HA KOHCOЛИ(1-ECTЬ;0-HET)")L"
+    R"L( / 3X, "TIPRE=", F8.1, "-TИП PEДУKTOPA")L"
+    R"L( / 3X, "ZAMFS=", F6.1, "-MAKCИMAЛЬHOE ЧИCЛO ЗУБЬEB", " COЛHEЧHOЙ ШECTEPHИ")L";
 
 void ask_real(textio::Layout prompt, Real& X) {
     textio::screen_only(prompt);

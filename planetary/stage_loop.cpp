@@ -1,5 +1,7 @@
 #include "planetary/stage_loop.h"
 
+#include <cstddef>
+
 #include "gear/allowable_stresses.h"
 #include "gear/bending_check.h"
 #include "gear/contact_check.h"
@@ -32,10 +34,9 @@ const Real* first_not_below(const Real (&series)[N], const Real& x) {
 
 bool beyond_band(const Real& stress, const Real& allowed) { return (stress - allowed) / allowed > 0.05f; }
 
-void report_failed_teeth(const StageLoop& L) {
-    textio::write_both(R"L(" ЭТОТ ВАРИАНТ РАССЧИТАТЬ НЕЛЬЗЯ: ЧИСЛА ЗУБЬЕВ НЕ ПОДОБРАНЫ (ПОСЛЕДНИЕ ZA=" F5.0 " ZB=" F5.0 ")")L",
-                       L.SUN_TEETH, L.RING_TEETH);
-}
+// A stage without a tooth set: the sun and ring teeth of the last try.
+constexpr textio::Layout FAILED_TEETH_LINE =
+    R"L(" ЭТОТ ВАРИАНТ РАССЧИТАТЬ НЕЛЬЗЯ: ЧИСЛА ЗУБЬЕВ НЕ ПОДОБРАНЫ (ПОСЛЕДНИЕ ZA=" F5.0 " ZB=" F5.0 ")")L";
 
 void allowable_stresses(const PlanetaryData& P, StageLoop& L, const Real& LH, const INTEGER& NRR, const Real& SF) {
     gear::allowable_stresses(P.MUH, P.MUF, L.WHEEL_SPEED, LH, L.U, P.NP, NRR, L.HRC1, L.HRC2, L.SGT1, L.SGT2, SF,
@@ -94,7 +95,7 @@ bool planetary_stage_loop(PlanetaryData& P, MeshState& S, StageLoop& L, INTEGER 
         if (!planetary_teeth(P, S, L.STAGE_RATIO, L.ZAMAX, NW, L.SUN_SHIFT, L.SATELLITE_SHIFT, L.RING_SHIFT,
                              L.SUN_TEETH, L.SATELLITE_TEETH, L.RING_TEETH, L.ALFTW_AG, L.ALFTW_GB,
                              L.SHIFT_REDUCTION_AG, L.SHIFT_REDUCTION_GB, S.ALFT)) {
-            report_failed_teeth(L);
+            textio::write_both(FAILED_TEETH_LINE, L.SUN_TEETH, L.RING_TEETH);
             return false;
         }
 
