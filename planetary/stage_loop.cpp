@@ -22,6 +22,11 @@ using textio::Ext;
 // The module may grow by bending this many times from one stage start;
 // after that the mesh is reported as it stands, with its warning.
 constexpr int MODULE_SCALINGS = 20;
+// Each restart after a bending failure lowers the sun teeth by NW, down to
+// 15: a few restarts for any sensible ZAMFS.  A huge one would restart for
+// minutes (or for ever, once lowering by NW no longer changes the stored
+// value); after this many the stage has no tooth set.
+constexpr int TOOTH_RESTARTS = 1000;
 
 // The first value of an ascending series that is not below x, or null when
 // every value is below it.
@@ -80,7 +85,7 @@ bool planetary_stage_loop(PlanetaryData& P, MeshState& S, StageLoop& L, INTEGER 
                           const Real& UT, const Real& UB) {
     const int v = k - 1;
     Bending outcome = Bending::NEW_TEETH;
-    while (outcome == Bending::NEW_TEETH) {
+    for (int restarts = 0; outcome == Bending::NEW_TEETH; ++restarts) {
         // Stage start: the data file's shifts and given values, new teeth.
         L.CONTACT_EXCESS = 0;
         L.BENDING_EXCESS = 0;
@@ -92,7 +97,8 @@ bool planetary_stage_loop(PlanetaryData& P, MeshState& S, StageLoop& L, INTEGER 
         S.ST = P.STFS;
         S.KHB = P.KHBFS;
         S.KFB = P.KFBFS;
-        if (!planetary_teeth(P, S, L.STAGE_RATIO, L.ZAMAX, NW, L.SUN_SHIFT, L.SATELLITE_SHIFT, L.RING_SHIFT,
+        if (restarts == TOOTH_RESTARTS ||
+            !planetary_teeth(P, S, L.STAGE_RATIO, L.ZAMAX, NW, L.SUN_SHIFT, L.SATELLITE_SHIFT, L.RING_SHIFT,
                              L.SUN_TEETH, L.SATELLITE_TEETH, L.RING_TEETH, L.ALFTW_AG, L.ALFTW_GB,
                              L.SHIFT_REDUCTION_AG, L.SHIFT_REDUCTION_GB, S.ALFT)) {
             textio::write_both(FAILED_TEETH_LINE, L.SUN_TEETH, L.RING_TEETH);

@@ -43,7 +43,9 @@ struct StageLoop {
 
 // Designs and reports the stage that STAGE (in S), the hand-over values of L
 // and the hardness variant k (1 to 3) describe.  Gives false, after a line on
-// both outputs, when no tooth set is found: the variant cannot be designed.
+// both outputs, when no tooth set is found (or a thousand restarts after
+// bending failures have not reached one that holds): the variant cannot be
+// designed.
 // A mesh that ends overloaded (the contact stress beyond its band after the
 // fifth contact check, the bending stress after the last module scaling, or
 // either in the satellite-ring mesh) is followed by its warning line.

@@ -132,6 +132,16 @@ TEST_F(StageLoop, FailedToothSearchSaysSoOnBothOutputs) {
     EXPECT_EQ(file(), line.substr(2) + "\r\n");
 }
 
+TEST_F(StageLoop, HugeSunEndsAsAFailedToothSearchAfterItsRestarts) {
+    // ZAMFS typed as 99999999 reads 999999.99: every sun down to 15 teeth
+    // fails in bending, a third of a million restarts.  After a thousand the
+    // stage has no tooth set.
+    L.ZAMAX = 999999.99f;
+    EXPECT_FALSE(design());
+    EXPECT_GT(L.SUN_TEETH.value(), 990000.f);
+    EXPECT_EQ(count(file(), cp866(" ЭТОТ ВАРИАНТ РАССЧИТАТЬ НЕЛЬЗЯ: ЧИСЛА ЗУБЬЕВ НЕ ПОДОБРАНЫ")), 1u);
+}
+
 TEST_F(StageLoop, ModuleScalingEndsAtItsBoundWithTheWarning) {
     // With this load the teeth come down to a 15-tooth sun, and the scalings
     // then stall: the satellite's stress stays a hair above its allowable
