@@ -53,8 +53,17 @@ bool planetary_teeth(const PlanetaryData& P, const MeshState& S, const Real& STA
     bool found = false;
     SUN_TEETH = ZAMAX + NW;
     for (int tried = 1; tried <= TRIES && !found; ++tried) {
-        SUN_TEETH = SUN_TEETH - NW;
-        if (SUN_TEETH < 1) return false;
+        // A sun without teeth ends the search; the teeth of the last try made
+        // stay (or, when not even the first could be made, its sun and no ring).
+        const Real sun = SUN_TEETH - NW;
+        if (sun < 1) {
+            if (tried == 1) {
+                SUN_TEETH = sun;
+                RING_TEETH = 0;
+            }
+            return false;
+        }
+        SUN_TEETH = sun;
         RING_TEETH = textio::aint((u - 1) * SUN_TEETH);
         for (int candidate = 0; candidate <= 4; ++candidate) {
             if (candidate > 0) RING_TEETH = RING_TEETH + RING_STEPS[candidate - 1];

@@ -119,13 +119,14 @@ TEST(PlanetaryTeeth, SatellitesTooCloseAreReportedAndTheSetCompleted) {
 
 TEST(PlanetaryTeeth, FailedSearchesLeaveTheStageAsItCame) {
     struct Case {
-        float u, ZAMAX, NW, last_sun;
+        float u, ZAMAX, NW, last_sun, last_ring;
     };
+    // The sun and ring of the last try made: the line of the stage loop names them.
     const Case cases[] = {
-        {8.5f, 17, 3, 2},    // six tries: 17, 14, 11, 8, 5, 2
-        {3, 18, 4, -2},      // the sixth try has a sun of -2 teeth
-        {4, 0.24f, 3, 0.24f},  // ZAMFS 24 typed without a point: no sun at all
-        {4, 0, 3, 0},
+        {8.5f, 17, 3, 2, 16},   // six tries: 17, 14, 11, 8, 5, 2 (15 fails assembly, 16 the ratio)
+        {3, 18, 4, 2, 5},       // the sixth try would have a sun of -2 teeth
+        {4, 0.24f, 3, 0.24f, 0},  // ZAMFS 24 typed without a point: not even one try
+        {4, 0, 3, 0, 0},
     };
     for (const Case& c : cases) {
         testing_support::CapturedOutput out;
@@ -134,6 +135,7 @@ TEST(PlanetaryTeeth, FailedSearchesLeaveTheStageAsItCame) {
         s.SATELLITE_SHIFT = 0.1f;
         EXPECT_FALSE(s.choose()) << c.u << " " << c.ZAMAX;
         EXPECT_NEAR(s.SUN_TEETH.value(), c.last_sun, 1e-6) << c.u << " " << c.ZAMAX;
+        EXPECT_EQ(s.RING_TEETH.value(), c.last_ring) << c.u << " " << c.ZAMAX;
         EXPECT_EQ(s.SATELLITE_TEETH.value(), 7.f);
         EXPECT_EQ(s.SATELLITE_SHIFT.value(), 0.1f);
         EXPECT_EQ(s.ALFT.value(), -1.f);
