@@ -13,8 +13,6 @@
 
 namespace planetary {
 
-using textio::Ext;
-
 namespace {
 
 // The two data areas of the run; zero at its start.
