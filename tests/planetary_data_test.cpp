@@ -170,4 +170,18 @@ TEST_F(PlanetaryDataFile, ErrorsOfTheFileAndOfTheAnswers) {
     EXPECT_EQ(read("1\nX\n"), "F6103: READ(CON)");
 }
 
+TEST(PlanetaryDataFileRun, MissingFileEndsTheRunAfterTheTitle) {
+    for (const std::string program : {"TIRNOS", "TIRN", "SOLK"}) {
+        testing_support::TempDir dir;
+        const testing_support::RunResult r = testing_support::run(program, dir, "1\n0\n");
+        EXPECT_EQ(r.exit_code, 1) << program;
+        EXPECT_EQ(r.err, "\r\nrun-time error F6416: OPEN(VEMPART.DAT)\r\n- file not found\r\n") << program;
+        // The title stands in the file and on the screen, nothing after it.
+        const std::string file = dir.read(program + ".REZ");
+        EXPECT_NE(file.find(cp866("ПPOГPAMMA " + program)), std::string::npos) << program;
+        EXPECT_EQ(file.find(cp866("ИCXOДHЫE")), std::string::npos) << program;
+        EXPECT_EQ(r.out.find("NP="), std::string::npos) << program;
+    }
+}
+
 }  // namespace

@@ -152,6 +152,9 @@ TEST_F(StageLoop, ModuleScalingEndsAtItsBoundWithTheWarning) {
     ASSERT_TRUE(design());
     EXPECT_EQ(L.SUN_TEETH.value(), 15.f);
     EXPECT_GT(L.BENDING_EXCESS2.value(), 0.f);  // the last bending check of the sun-satellite mesh
+    // Above the largest standard module the scaled module itself stands.
+    EXPECT_GT(L.M.value(), 10.f);
+    EXPECT_EQ(L.M.value(), L.MODULE_CALC.value());
     // Reported like an accepted mesh, then the warning, before the
     // satellite-ring mesh.
     const std::string f = file();
