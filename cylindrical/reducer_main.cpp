@@ -58,7 +58,7 @@ void choose_motor() {
         textio::stop_run();
     }
     for (INTEGER K = 1; K <= 4; ++K) {
-        gear::motor_select(T, V.PEDR, K, V.PED, V.NED, D.TTED, V.D1ED, V.L1ED, V.MAED, V.H1ED);
+        gear::motor_select(gear::motor_catalogue(T), V.PEDR, K, V.PED, V.NED, D.TTED, V.D1ED, V.L1ED, V.MAED, V.H1ED);
         V.URE = V.NED / D.NT / D.U0;
         if (V.URE < D.UREMA) {
             gear::motor_report(V.URE, V.PED, V.NED, D.TTED, V.H1ED, V.D1ED, V.L1ED, V.MAED);
@@ -130,7 +130,7 @@ void two_stage_variant() {
     V.TVL1 = 0;
     V.TVL2 = V.TVL3 / D.U / D.KPD / D.NW * T.OMEG;
     stage_report(V.TVL1, V.TVL2, V.TVL3);
-    report_overload(slow);
+    gear::report_overload(slow);
 
     T.STAGE = 1;
     D.SIGN = 1;
@@ -151,7 +151,7 @@ void two_stage_variant() {
     keep_fast_stage();
     V.TVL1 = V.TVL2 / D.U / textio::sqrt(D.KPD) * D.NW / T.OMEG;
     stage_report(V.TVL1, V.TVL2, Real(0));
-    report_overload(fast);
+    gear::report_overload(fast);
 
     mass_and_cost();
     if (gear::program() == gear::Program::MERDO) {
@@ -179,22 +179,14 @@ void single_stage_variant() {
     V.TVL3 = 0;
     V.TVL1 = V.TVL2 / D.U / D.KPD;
     stage_report(V.TVL1, V.TVL2, V.TVL3);
-    report_overload(outcome);
+    gear::report_overload(outcome);
     mass_and_cost();
 }
 
 // A variant whose formulas meet a mathematical error cannot be designed:
 // say so and go on with the next one.  Any other error ends the run.
 void design_variant() {
-    try {
-        if (gear::two_stage())
-            two_stage_variant();
-        else
-            single_stage_variant();
-    } catch (const textio::RunError& e) {
-        if (!e.is_math()) throw;
-        textio::write_both("\" ЭТОТ ВАРИАНТ РАССЧИТАТЬ НЕЛЬЗЯ: МАТЕМАТИЧЕСКАЯ ОШИБКА В РАСЧЕТЕ\"");
-    }
+    gear::design_or_refuse(gear::two_stage() ? two_stage_variant : single_stage_variant);
 }
 
 // The face-width ratios tried in a ratio split (or hardness variant).

@@ -40,13 +40,6 @@ bool tunes_centre_distance(const TableData& T) {
     }
 }
 
-StageOutcome overload(bool contact_over, bool bending_over) {
-    if (contact_over && bending_over) return StageOutcome::BOTH_OVER;
-    if (contact_over) return StageOutcome::CONTACT_OVER;
-    if (bending_over) return StageOutcome::BENDING_OVER;
-    return StageOutcome::ACCEPTED;
-}
-
 }  // namespace
 
 StageOutcome stage_design(DesignData& D, TableData& T) {
@@ -71,12 +64,12 @@ StageOutcome stage_design(DesignData& D, TableData& T) {
                            D.BETMA, D.SIGN, STRESS_RATIO_H, STRESS_RATIO_F, D.KHV, D.Z1, D.Z2, D.Z2_SLOW,
                            D.ZMIFS, D.X1, D.X2, D.AW, D.M, D.MNEW, D.BW, D.BW1, D.BW2, D.BETFS, D.X1FS,
                            D.X2FS, D.NWR, D.NW, D.SIGN0);
-        gear::mesh_geometry(T, D.Z1, D.Z2, D.X1, D.X2, D.M, D.SIGN, D.AW, D.DB1, D.DA1, D.DF1, D.DB2, D.DA2,
+        gear::mesh_geometry(gear::mesh_area(T), D.Z1, D.Z2, D.X1, D.X2, D.M, D.SIGN, D.AW, D.DB1, D.DA1, D.DF1, D.DB2, D.DA2,
                             D.DF2, CF1, CF2, D.WHEEL_SPEED, MESH_LOSS, D.PAR);
         T.KHB = D.KHBFS;
         T.KFB = D.KFBFS;
         T.ST = D.STFS;
-        gear::contact_check(T, D.Z1, D.Z2, D.X1, D.X2, D.HRC1, D.HRC2, D.AW, D.M, D.BW, D.U, D.WHEEL_SPEED,
+        gear::contact_check(gear::mesh_area(T), D.Z1, D.Z2, D.X1, D.X2, D.HRC1, D.HRC2, D.AW, D.M, D.BW, D.U, D.WHEEL_SPEED,
                             D.SIGN, D.WHEEL_TORQUE, D.TTED, D.PITCH_LINE_SPEED, D.PSIBD, D.SGH, D.SGHM, D.DW1,
                             D.DW2, D.FT, D.FA, D.FR, D.KHV, D.NWR);
         PASS += 1;
@@ -90,7 +83,7 @@ StageOutcome stage_design(DesignData& D, TableData& T) {
             continue;
         }
 
-        gear::bending_check(T, D.Z1, D.Z2, D.X1, D.X2, D.HRC1, D.HRC2, D.AW, D.M, D.BW1, D.BW2, D.U, D.SIGN,
+        gear::bending_check(gear::mesh_area(T), D.Z1, D.Z2, D.X1, D.X2, D.HRC1, D.HRC2, D.AW, D.M, D.BW1, D.BW2, D.U, D.SIGN,
                             D.FT, D.TTED, D.PITCH_LINE_SPEED, D.PSIBD, D.YEP, D.NWR, D.SGF1, D.SGFM1, D.SGF2,
                             D.SGFM2, D.KFV);
         STRESS_RATIO_F1 = D.SGF1 / D.SGF1D;
@@ -103,7 +96,7 @@ StageOutcome stage_design(DesignData& D, TableData& T) {
         const bool bending_over = STRESS_RATIO_F1 > 1.03f || STRESS_RATIO_F2 > r.wheel_bending_limit;
         const bool contact_over = STRESS_RATIO_H > 1.03f;
         if (PASS > 12) {  // the thirteenth pass ends the stage in any case
-            outcome = overload(contact_over, bending_over);
+            outcome = gear::overload_outcome(contact_over, bending_over);
             break;
         }
         if (bending_over) {
@@ -124,21 +117,6 @@ StageOutcome stage_design(DesignData& D, TableData& T) {
     if (BETMA_FLAG > 0.5f)
         textio::screen_only("/ \" ШИPИHA BEHЦA BЫБPAHA ПO HAИБ.ЗHAЧEH.BET:BETMA=\" F5.2", D.BETMA * 57.29578f);
     return outcome;
-}
-
-void report_overload(StageOutcome outcome) {
-    switch (outcome) {
-        case StageOutcome::ACCEPTED: break;
-        case StageOutcome::CONTACT_OVER:
-            textio::write_both("\" ВНИМАНИЕ: КОНТАКТНЫЕ НАПРЯЖЕНИЯ ПРЕВЫШАЮТ ДОПУСКАЕМЫЕ\"");
-            break;
-        case StageOutcome::BENDING_OVER:
-            textio::write_both("\" ВНИМАНИЕ: НАПРЯЖЕНИЯ ИЗГИБА ПРЕВЫШАЮТ ДОПУСКАЕМЫЕ\"");
-            break;
-        case StageOutcome::BOTH_OVER:
-            textio::write_both("\" ВНИМАНИЕ: КОНТАКТНЫЕ НАПРЯЖЕНИЯ И НАПРЯЖЕНИЯ ИЗГИБА ПРЕВЫШАЮТ ДОПУСКАЕМЫЕ\"");
-            break;
-    }
 }
 
 }  // namespace cylindrical

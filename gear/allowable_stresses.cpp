@@ -2,6 +2,7 @@
 
 #include "gear/root_operand.h"
 #include "textio/math.h"
+#include "textio/run_error.h"
 
 namespace gear {
 
@@ -113,6 +114,9 @@ void allowable_stresses(const Real (&MUH)[6], const Real (&MUF)[12], const Real&
                         const Real& YR, const Real& KFC1, const Real& KFC2,
                         const Real& PITCH_LINE_SPEED, const Real& M, Real& SGHD, Real& SGHMD,
                         Real& SGF1D, Real& SGF2D, Real& SGFM1D, Real& SGFM2D) {
+    // The regime number selects one of six contact factors (and one of six
+    // bending factors of either half): outside them the stresses have no value.
+    if (NRR < 0 || NRR > 5) textio::raise_math_error(6201, "allowable stresses");
     const Real NHE2 = 60 * MUH[NRR] * LH * WHEEL_SPEED * NZAC2;
     const Real NHE1 = NHE2 * U * NZAC1 / NZAC2;
 

@@ -7,6 +7,7 @@ namespace gear {
 
 // Gear 1 is the pinion, gear 2 the wheel.  MUH and MUF are the load-regime
 // factors of the data file (element NRR+1 of MUH; NRR+1 or NRR+7 of MUF).
+// A regime number outside 0 to 5 raises the domain error M6201.
 void allowable_stresses(const Real (&MUH)[6], const Real (&MUF)[12],
                         const Real& WHEEL_SPEED, const Real& LH, const Real& U, const INTEGER& NP,
                         const INTEGER& NRR, const Real& HRC1, const Real& HRC2, const Real& SGT1,

@@ -22,7 +22,7 @@ Real tooth_form_factor(const Real& z, const Real& x, const Real& zv, const Real&
 
 }  // namespace
 
-void bending_check(TableData& T, const Real& Z1, const Real& Z2, const Real& X1, const Real& X2,
+void bending_check(const MeshArea& T, const Real& Z1, const Real& Z2, const Real& X1, const Real& X2,
                    const Real& HRC1, const Real& HRC2, const Real& AW, const Real& M,
                    const Real& BW1, const Real& BW2, const Real& U, const Real& SIGN, const Real& FT,
                    const Real& TTED, const Real& PITCH_LINE_SPEED, const Real& PSIBD, const Real& YEP,
@@ -40,8 +40,10 @@ void bending_check(TableData& T, const Real& Z1, const Real& Z2, const Real& X1,
     // One factor, formed with the pinion's width, serves both gears; a helix
     // above 0 and up to 0.01 rad gets no bound.
     KFV = 1 + WFV * BW1 / FT;
-    if (T.BET > 0.01f && KFV > 1.29f) KFV = 1.29f;
-    if (T.BET == 0 && KFV > 2.25f) KFV = 2.25f;
+    if (T.rules.dynamic_factor_bounds) {
+        if (T.BET > 0.01f && KFV > 1.29f) KFV = 1.29f;
+        if (T.BET == 0 && KFV > 2.25f) KFV = 2.25f;
+    }
 
     if (T.KFB <= 1) {
         Real PSIBD_PER_HALF = PSIBD;

@@ -8,7 +8,17 @@ namespace gear {
 
 using textio::Ext;
 
-void contact_check(TableData& T, const Real& /*Z1*/, const Real& /*Z2*/, const Real& /*X1*/,
+namespace {
+
+// The accuracy degrees the planetary check works with.
+void hold_within_5_to_9(Real& ST) {
+    if (ST > 9) ST = 9;
+    if (ST < 5) ST = 5;
+}
+
+}  // namespace
+
+void contact_check(const MeshArea& T, const Real& /*Z1*/, const Real& /*Z2*/, const Real& /*X1*/,
                    const Real& /*X2*/, const Real& HRC1, const Real& HRC2, const Real& AW,
                    const Real& M, const Real& BW, const Real& U, const Real& WHEEL_SPEED,
                    const Real& SIGN, const Real& WHEEL_TORQUE, const Real& TTED,
@@ -23,17 +33,21 @@ void contact_check(TableData& T, const Real& /*Z1*/, const Real& /*Z2*/, const R
     const Real& V = PITCH_LINE_SPEED;
 
     // Accuracy degree from the speed unless given; the transverse load factor
-    // of a helical mesh takes the degree before it is raised to 4.
+    // of a helical mesh takes the degree before it is bounded (a computed one
+    // already held within 5 to 9 under the planetary rules).
+    const bool held = T.rules.accuracy_within_5_to_9;
     Real KHA = 1;
-    if (helical) {
-        if (T.ST <= 0) T.ST = textio::aint(10.1f - 0.12f * V);
-        KHA = 0.84f + 0.027f * T.ST + (0.0026f * T.ST - 0.013f) * V;
-    } else if (T.ST <= 0) {
-        T.ST = textio::aint(10.1f - 0.2f * V);
+    if (T.ST <= 0) {
+        T.ST = textio::aint(10.1f - (helical ? 0.12f : 0.2f) * V);
+        if (held) hold_within_5_to_9(T.ST);
     }
+    if (helical) KHA = 0.84f + 0.027f * T.ST + (0.0026f * T.ST - 0.013f) * V;
     PSIBD = BW / DW1;
-    if (DW2 < DW1) PSIBD = BW / DW2;
-    if (T.ST < 4) T.ST = 4;
+    if (DW2 < DW1 && !T.rules.face_ratio_of_pinion) PSIBD = BW / DW2;
+    if (held)
+        hold_within_5_to_9(T.ST);
+    else if (T.ST < 4)
+        T.ST = 4;
     const Real& ST = T.ST;
 
     const Real PSIBD_PER_HALF = PSIBD / NWR;
@@ -49,15 +63,19 @@ void contact_check(TableData& T, const Real& /*Z1*/, const Real& /*Z2*/, const R
     if (T.HG != 0) DELTA_H = hard_wheel ? 0.01f : 0.004f;
     if (helical) DELTA_H = hard_wheel ? 0.004f : 0.002f;
 
-    Real MODULE_FACTOR = textio::aint(M);
-    if (M < 3) MODULE_FACTOR = 3;
-    if (M > 10) MODULE_FACTOR = 10;
+    Real MODULE_FACTOR = M;
+    if (!T.rules.module_in_pitch_error) {
+        MODULE_FACTOR = textio::aint(M);
+        if (M < 3) MODULE_FACTOR = 3;
+        if (M > 10) MODULE_FACTOR = 10;
+    }
 
     T.PITCH_ERROR_FACTOR =
         ((0.16f * ST - 0.78f) * textio::pow(root_operand(ST), 0.4f) + 0.58f) * MODULE_FACTOR +
         10 * ST - 22;
     Real WHV = DELTA_H * T.PITCH_ERROR_FACTOR * V * operand_sqrt(AW / U);
-    T.WHV_LIMIT = ((4 * ST - 15) * M + 0.1f * (ST * ST * ST * ST)) / 100;
+    const Ext whv_limit = (4 * ST - 15) * M + 0.1f * (ST * ST * ST * ST);
+    T.WHV_LIMIT = T.rules.dynamic_limit_per_100 ? whv_limit / 100 : whv_limit;
     if (T.WHV_LIMIT < WHV) WHV = T.WHV_LIMIT;
 
     FT = 2000 * WHEEL_TORQUE / DW2;
@@ -66,8 +84,10 @@ void contact_check(TableData& T, const Real& /*Z1*/, const Real& /*Z2*/, const R
 
     // A helix above 0 and up to 0.01 rad gets no bound.
     KHV = 1 + WHV * BW / FT;
-    if (helical && KHV > 1.12f) KHV = 1.12f;
-    if (T.BET == 0 && KHV > 1.5f) KHV = 1.5f;
+    if (T.rules.dynamic_factor_bounds) {
+        if (helical && KHV > 1.12f) KHV = 1.12f;
+        if (T.BET == 0 && KHV > 1.5f) KHV = 1.5f;
+    }
 
     T.EPSB = BW * textio::sin(T.BET) / (T.PI * M);
     Real ZEPS = operand_sqrt((4 - T.EPALF) / 3);

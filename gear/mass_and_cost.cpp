@@ -1,7 +1,7 @@
 #include "gear/mass_and_cost.h"
 
+#include "gear/cost_steps.h"
 #include "textio/math.h"
-#include "textio/run_error.h"
 
 namespace gear {
 
@@ -35,12 +35,6 @@ Real wall_thickness(const Real& T) {
     Real W = 2 * textio::pow(0.1f * T, 0.25f);
     if (W < 6) W = 6;
     return W;
-}
-
-// The table has 14 rows and 6 regime factors; a value the dialogues let
-// through by mistake must stop the run rather than read outside them.
-void check_index(INTEGER index, INTEGER last) {
-    if (index < 1 || index > last) textio::raise_math_error(6201, "mass and cost");
 }
 
 }  // namespace
@@ -175,25 +169,14 @@ void mass_and_cost(const Real& AW_FAST, const Real& AW_SLOW, const Real& AW_THIR
     MARE = 7800 * REDUCER_VOLUME;
     MAKLS = WHEEL_METAL * 7.8f / 1.0e6f;
 
-    // 6. Price of the reducer: the type's factor for the hardness class,
-    //    lowered for a batch of KOL reducers.
-    INTEGER HARDNESS_CLASS = 2;
-    if (HRC1 <= 35) HARDNESS_CLASS = 1;
-    if (HRC1 > 50) HARDNESS_CLASS = 3;
-    const INTEGER row = textio::to_int(TIPRE);
-    check_index(row, 14);
-    CENRE = COST_TABLE[HARDNESS_CLASS - 1][row - 1] * textio::pow(MARE, 0.825f) /
-            textio::pow(KOL, 0.3f / textio::log10(KOL + 1));
+    // 6. Price of the reducer, lowered for a batch of KOL reducers.
+    CENRE = reducer_price(COST_TABLE, TIPRE, HRC1, MARE, KOL);
 
     // 7. Energy lost in the reducer over its life.
-    check_index(NRR + 1, 6);
-    CENEN = (1 - KPD) * PED * LH * textio::sqrt(MUH[NRR]) / 100;
+    CENEN = energy_cost(KPD, PED, LH, MUH, NRR);
 
-    // 8. Motor price by speed band; each later test narrows the band.
-    if (NED > 2000) CENED = 13.98f * textio::pow(PED, 0.877f) + 9.72f;
-    if (NED <= 2000) CENED = 25.07f * textio::pow(PED, 0.716f) + 5.7f;
-    if (NED < 1000) CENED = 18.83f * textio::pow(PED, 0.841f) + 26.2f;
-    if (NED <= 750) CENED = 23.75f * textio::pow(PED, 0.852f) + 31.42f;
+    // 8. Motor price by speed band.
+    CENED = motor_price(NED, PED);
 
     // 9.
     CENSU = CENRE + CENEN + CENED;

@@ -32,7 +32,7 @@ enum class Step { SHORTEN, TEST_GEAR_2, WARN, DONE };
 
 }  // namespace
 
-void cutter_select(const TableData& T, const Real& M, const Real& Z2, Real& Z0, Real& C, Real& ROF) {
+void cutter_select(const MeshArea& T, const Real& M, const Real& Z2, Real& Z0, Real& C, Real& ROF) {
     // Kept between calls: when no diameter of the table fits, the cutter of
     // the previous choice is taken again (0 before the first choice).
     static Real d0 = 0;
@@ -53,7 +53,7 @@ void cutter_select(const TableData& T, const Real& M, const Real& Z2, Real& Z0, 
     }
 }
 
-void mesh_geometry(TableData& T, const Real& Z1, const Real& Z2, const Real& X1, const Real& X2,
+void mesh_geometry(const MeshArea& T, const Real& Z1, const Real& Z2, const Real& X1, const Real& X2,
                    const Real& M, const Real& SIGN, Real& AW, Real& DB1, Real& DA1, Real& DF1, Real& DB2,
                    Real& DA2, Real& DF2, Real& CF1, Real& CF2, const Real& WHEEL_SPEED, Real& MESH_LOSS,
                    const Real& PAR) {
@@ -85,7 +85,10 @@ void mesh_geometry(TableData& T, const Real& Z1, const Real& Z2, const Real& X1,
         DA2 = d2 - 2 * M * (T.HA - X2 + T.SHIFT_REDUCTION - k);
         DF2 = d2 + 2 * M * (T.HA + T.C + X2);
         if (T.Z0 < 1) {
-            cutter_select(T, M, Z2, T.Z0, T.C, T.ROF);
+            if (T.rules.cutter_from_ring_teeth)
+                T.Z0 = textio::aint(0.3f * Z2);
+            else
+                cutter_select(T, M, Z2, T.Z0, T.C, T.ROF);
             T.DA0 = (2 * (T.HA + T.C + T.X0) + T.Z0) * M;
         }
         const Real inv_alfw0 = involute(T.ALFT) + 2 * (X2 - T.X0) * tan(T.ALF) / (Z2 - T.Z0);

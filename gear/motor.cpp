@@ -4,7 +4,7 @@
 
 namespace gear {
 
-void motor_select(const TableData& T, const Real& PEDR, const INTEGER& K, Real& PED, Real& NED, Real& TTED,
+void motor_select(const MotorCatalogue& T, const Real& PEDR, const INTEGER& K, Real& PED, Real& NED, Real& TTED,
                   Real& D1ED, Real& L1ED, Real& MAED, Real& H1ED) {
     const INTEGER series = K - 1;
     for (int i = 0; i < 10; ++i) {

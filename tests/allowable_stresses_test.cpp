@@ -248,4 +248,27 @@ TEST_F(AllowableStressesTest, TwoStageProgramsTakeTheRootOfTheAbsoluteModule) {
     }
 }
 
+TEST_F(AllowableStressesTest, RegimeNumberOutsideTheTablesIsADomainError) {
+    // NRR is read with I1: 6 to 9 get through the dialogue; element 5 of MUH
+    // (and 11 of MUF) is the last.  Nothing is read or written then.
+    for (const INTEGER nrr : {6, 9, -1}) {
+        Inputs in;
+        in.NRR = nrr;
+        Real SGHD = -1, SGHMD, SGF1D, SGF2D, SGFM1D, SGFM2D;
+        try {
+            gear::allowable_stresses(in.MUH, in.MUF, in.WHEEL_SPEED, in.LH, in.U, in.NP, in.NRR, in.HRC1,
+                                     in.HRC2, in.SGT1, in.SGT2, in.SF, in.NZAC1, in.NZAC2, in.ZETR, in.YR,
+                                     in.KFC1, in.KFC2, in.PITCH_LINE_SPEED, in.M, SGHD, SGHMD, SGF1D, SGF2D,
+                                     SGFM1D, SGFM2D);
+            ADD_FAILURE() << "NRR " << nrr << " not refused";
+        } catch (const textio::RunError& e) {
+            EXPECT_EQ(e.code(), "M6201") << nrr;
+        }
+        EXPECT_EQ(SGHD.value(), -1.f) << nrr;
+    }
+    Inputs last;
+    last.NRR = 5;
+    EXPECT_GT(allowables(last).SGHD, 0.f);
+}
+
 }  // namespace

@@ -33,7 +33,7 @@ struct Mesh {
     }
 
     void check() {
-        gear::bending_check(T, Z1, Z2, X1, X2, HRC1, HRC2, AW, M, BW1, BW2, U, SIGN, FT, TTED,
+        gear::bending_check(gear::mesh_area(T), Z1, Z2, X1, X2, HRC1, HRC2, AW, M, BW1, BW2, U, SIGN, FT, TTED,
                             PITCH_LINE_SPEED, PSIBD, YEP, NWR, SGF1, SGFM1, SGF2, SGFM2, KFV);
     }
 

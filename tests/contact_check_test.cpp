@@ -37,7 +37,7 @@ struct Mesh {
 
     void check() {
         const Real unused = 0;
-        gear::contact_check(T, unused, unused, unused, unused, HRC1, HRC2, AW, M, BW, U, WHEEL_SPEED,
+        gear::contact_check(gear::mesh_area(T), unused, unused, unused, unused, HRC1, HRC2, AW, M, BW, U, WHEEL_SPEED,
                             SIGN, WHEEL_TORQUE, TTED, PITCH_LINE_SPEED, PSIBD, SGH, SGHM, DW1, DW2,
                             FT, FA, FR, KHV, NWR);
     }

@@ -32,7 +32,7 @@ struct Mesh {
     Real WHEEL_SPEED = 100, MESH_LOSS, PAR = 0;
 
     void run(TableData& T) {
-        gear::mesh_geometry(T, Z1, Z2, X1, X2, M, SIGN, AW, DB1, DA1, DF1, DB2, DA2, DF2, CF1, CF2,
+        gear::mesh_geometry(gear::mesh_area(T), Z1, Z2, X1, X2, M, SIGN, AW, DB1, DA1, DF1, DB2, DA2, DF2, CF1, CF2,
                             WHEEL_SPEED, MESH_LOSS, PAR);
     }
 };
@@ -113,7 +113,7 @@ TEST_F(MeshGeometry, CutterSelectTakesTheFirstTableDiameterThatFits) {
     };
     for (const Case& c : cases) {
         Real Z0 = 0, C = 0.25f, ROF = 0;
-        gear::cutter_select(T, c.M, c.Z2, Z0, C, ROF);
+        gear::cutter_select(gear::mesh_area(T), c.M, c.Z2, Z0, C, ROF);
         EXPECT_EQ(Z0.value(), c.Z0) << c.M << " " << c.Z2;
         EXPECT_EQ(C.value(), c.C) << c.M << " " << c.Z2;
         EXPECT_EQ(ROF.value(), c.ROF) << c.M << " " << c.Z2;

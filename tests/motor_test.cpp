@@ -32,7 +32,7 @@ struct MotorCatalogue : ::testing::Test {
     }
     void select(float pedr, gear::INTEGER k) {
         const Real PEDR = pedr;
-        gear::motor_select(T, PEDR, k, PED, NED, TTED, D1ED, L1ED, MAED, H1ED);
+        gear::motor_select(gear::motor_catalogue(T), PEDR, k, PED, NED, TTED, D1ED, L1ED, MAED, H1ED);
     }
     void expect_row(int i, int k) {
         EXPECT_EQ(PED.value(), T.PMOT[i].value());

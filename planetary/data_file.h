@@ -1,0 +1,13 @@
+// The data file of the planetary reducer programs.
+#pragma once
+
+#include "planetary/data_areas.h"
+
+namespace planetary {
+
+// Reads VEMPART.DAT into P and closes it, takes NP and BETFS from the console
+// in place of the file's values, and echoes the scalar values to both
+// outputs, the angles still in degrees.
+void read_planetary_data(PlanetaryData& P);
+
+}  // namespace planetary
