@@ -74,7 +74,11 @@ bool design_stage(const Real& STAGE, const Real& STAGE_RATIO, const Real& N_FROM
 }
 
 // Efficiency, masses and costs of the designed reducer, and their report.
-void close_variant(INTEGER k) {
+// A stage whose teeth leave next to nothing to carry the load (a satellite of
+// a tooth or so) can lose more than it transmits: an efficiency of 0 or less
+// would price nothing sensible and, carried on, refuse every later variant,
+// so the variant is reported as one that cannot be designed (false).
+bool close_variant(INTEGER k) {
     // SOLK passes its output speed as the carrier speed of the one stage.
     static const Real NONE = 0;
     const Real& NINT = one_stage() ? V.NOUT : V.NINT;
@@ -85,17 +89,23 @@ void close_variant(INTEGER k) {
                          L.DWA_SLOW, L.DWG_SLOW, L.DWB_SLOW, V.TVL2, V.TVL3, V.NIN, NINT, NOUT, V.URE, V.UB,
                          V.UT, S.OMEG, V.NW, V.STAGE_MESH_LOSS, L.FAST_MESH_LOSS, L.SLOW_MESH_LOSS, S.TIPRE,
                          P.KPD, V.BEARING_LOSS, V.TOTAL_LOSS, P.PI, P.GAM, P.FTRPD);
+    if (P.KPD <= 0) {
+        textio::write_both(R"L(" ЭТОТ ВАРИАНТ РАССЧИТАТЬ НЕЛЬЗЯ: К.П.Д. РЕДУКТОРА НЕ БОЛЬШЕ НУЛЯ")L");
+        return false;
+    }
     mass_and_cost(L.AW_FAST, L.AW_SLOW, V.AW_THIRD, L.BW_FAST, L.BW_SLOW, V.BW_THIRD, L.DWA_FAST, L.DWG_FAST,
                   L.DWB_FAST, L.DWA_SLOW, L.DWG_SLOW, L.DWB_SLOW, V.TVL1, V.TVL2, V.TVL3, V.TVL4, P.BKAN, P.PI,
                   L.M, V.NW, S.BET, P.KPD, L.HRC1, P.COST_TABLE, S.TIPRE, S.KOL, P.MUH, V.NRR, V.LH, V.PED, V.NED,
                   P.GAM, V.HOUSING_LENGTH, V.HOUSING_WIDTH, V.HOUSING_HEIGHT, V.REDUCER_VOLUME, V.WHEEL_VOLUME,
                   V.MARE, V.CENRE, V.CENED, V.CENEN, V.CENSU, V.MAKLS);
     mass_cost_report(V.MARE, V.MAKLS, V.CENRE, V.CENED, V.CENEN, V.CENSU, P.KPD);
+    return true;
 }
 
 // One design variant of a two-stage reducer (TIRNOS, TIRN): the split, the
-// shafts, the slow stage, then the fast one.
-void two_stage_variant(INTEGER k) {
+// shafts, the slow stage, then the fast one.  False when it ends before its
+// costs.
+bool two_stage_variant(INTEGER k) {
     V.UB = textio::sqrt(V.UBUT * V.URE);
     if (V.UB > 8) V.UB = 8;
     V.UT = V.URE / V.UB;
@@ -107,25 +117,25 @@ void two_stage_variant(INTEGER k) {
     V.NOUT = V.NED / V.URE;
     const Real& HRCA = P.HRCA_VARIANTS[k - 1];
     V.PSIBA = HRCA <= 35 ? 0.7f : HRCA < 50 ? 0.5f : 0.3f;
-    if (!design_stage(2, V.UT, V.NINT, V.NOUT, V.TVL2, V.TVL3, k)) return;
+    if (!design_stage(2, V.UT, V.NINT, V.NOUT, V.TVL2, V.TVL3, k)) return false;
     L.SLOW_MESH_LOSS = L.MESH_LOSS_AG + L.MESH_LOSS_GB;
-    if (!design_stage(1, V.UB, V.NIN, V.NINT, V.TVL1, V.TVL2, k)) return;
-    close_variant(k);
+    if (!design_stage(1, V.UB, V.NIN, V.NINT, V.TVL1, V.TVL2, k)) return false;
+    return close_variant(k);
 }
 
 // One design variant of SOLK: its one stage, passed as the fast stage.
-void one_stage_variant(INTEGER k) {
+bool one_stage_variant(INTEGER k) {
     V.UB = V.URE;  // the ratio of the fast-stage heading
-    if (!design_stage(1, V.URE, V.NIN, V.NOUT, V.TVL1, V.TVL2, k)) return;
-    close_variant(k);
+    return design_stage(1, V.URE, V.NIN, V.NOUT, V.TVL1, V.TVL2, k) && close_variant(k);
 }
 
 // A variant whose design meets a mathematical error cannot be designed:
-// the line says so, the efficiency and groove written during the variant
-// are taken back, and the run goes on.
-void design_variant(void (*variant)(INTEGER), INTEGER k) {
+// the line says so.  The efficiency and groove written by a variant that did
+// not reach its costs are taken back, and the run goes on.
+void design_variant(bool (*variant)(INTEGER), INTEGER k) {
     const Real KPD = P.KPD, BKAN = P.BKAN;
-    if (!gear::design_or_refuse([&] { variant(k); })) {
+    bool completed = false;
+    if (!gear::design_or_refuse([&] { completed = variant(k); }) || !completed) {
         P.KPD = KPD;
         P.BKAN = BKAN;
     }

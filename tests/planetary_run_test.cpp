@@ -203,6 +203,29 @@ TEST(TirnosRun, ScalingBoundWarns) {
     EXPECT_GT(warned, 0);
 }
 
+// A fast stage of ratio just above 2 leaves its satellites a tooth or so:
+// the efficiency comes out below 0.  That variant cannot be designed, the
+// efficiency is taken back, and the next variant starts from the one before.
+TEST(TirnRun, NoEfficiencyLeftCannotBeDesigned) {
+    ReducerRun r = run_with("TIRN", {{"UREMA", "6.8"}, {"SF", "2."}, {"KOL", "1."}});
+    ASSERT_EQ(r.result.exit_code, 0) << r.result.err;
+    expect_same_report(r);
+    const std::string line = " ЭТОТ ВАРИАНТ РАССЧИТАТЬ НЕЛЬЗЯ: К.П.Д. РЕДУКТОРА НЕ БОЛЬШЕ НУЛЯ\r\n";
+    EXPECT_EQ(count_of(r.file, line), 2);
+    EXPECT_EQ(count_of(r.file, "МАТЕМАТИЧЕСКАЯ ОШИБКА"), 0);
+    auto variants = planetary_variants(r.file, false);
+    ASSERT_EQ(variants.size(), 9u);
+    ASSERT_TRUE(variants[0].not_designed);
+    EXPECT_EQ(variants[0].meshes.size(), 4u);
+    EXPECT_TRUE(variants[0].costs.empty());
+    EXPECT_EQ(variants[1].meshes.at(0).values.at("TH"), variants[0].meshes.at(0).values.at("TH"));
+    for (const PrintedVariant& v : variants) {
+        if (!v.not_designed) {
+            EXPECT_GT(v.costs.at(0).at("KPD"), 0);
+        }
+    }
+}
+
 TEST(SolkRun, TwoStageTypeIsRefused) {
     ReducerRun r = run_with("SOLK", {{"TIPRE", "11."}});
     EXPECT_EQ(r.result.exit_code, 0);
