@@ -10,7 +10,8 @@ namespace {
 
 using textio::Ext;
 
-constexpr float PI = 3.14159f;
+// An Ext, so that a product of two constants (11·π) is extended too.
+constexpr Ext PI = Ext(3.14159f);
 
 // The working values of the variant being designed.
 struct Working {

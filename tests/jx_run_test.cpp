@@ -218,6 +218,13 @@ TEST(JxRun, TheRaisedDistanceCarriesIntoTheNextSection) {
     EXPECT_NE(r.file.find("\r\n  :  Б    :  1.02 :  125. :  125. :  850. :  229. :    1. :   40. :   .44 :\r\n" +
                           DASHES + "\r\n"),
               std::string::npos);
+    // Б's pairs below 200 mm need no raise of their own: with 228 mm their
+    // belts are 850, 900, 1000 and 1060 mm (with the typed 150 mm: 800, 800,
+    // 850 and 900 mm).
+    std::vector<double> lengths;
+    for (const Row& row : rows_of(r.file))
+        if (row.section == 3 && row.D1 < 200) lengths.push_back(row.L);
+    EXPECT_EQ(lengths, (std::vector<double>{850, 900, 1000, 1060}));
 }
 
 TEST(JxRun, BelowTheFirstTabulatedSpeedTheRatingFallsOnALineThroughTheOrigin) {
