@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -307,5 +309,27 @@ TEST(JxRun, ErrorsEndTheRunAndKeepWhatWasWritten) {
         EXPECT_EQ(r.result.exit_code, 1);
         EXPECT_NE(r.result.err.find(c.error), std::string::npos) << r.result.err;
         EXPECT_EQ(r.file, filed(TITLE));
+    }
+}
+
+// Seeded random answers where most runs find drives (the ends of the
+// ranges are the cases above): each run ends normally, and every printed
+// row is a number and a consistent drive.
+TEST(JxRun, RandomAnswersWithinTheBounds) {
+    std::mt19937 rng(20261226);
+    auto real = [&rng](double lo, double hi) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.2f", std::uniform_real_distribution<double>(lo, hi)(rng));
+        return std::string(buf);
+    };
+    for (int run = 0; run < 100; ++run) {
+        std::vector<std::string> answers = {real(0.1, 10),  real(1, 3000), real(1, 8),
+                                            real(150, 900), real(1, 2.2),  real(1, 8)};
+        ReducerRun r = run_jx(answers);
+        SCOPED_TRACE(::testing::PrintToString(answers));
+        ASSERT_EQ(r.result.exit_code, 0) << r.result.err;
+        EXPECT_EQ(r.file.find('*'), std::string::npos);
+        double JXZM = std::strtod(answers[5].c_str(), nullptr);
+        for (const Row& row : rows_of(r.file)) check_row(row, JXZM);
     }
 }
