@@ -37,7 +37,7 @@ struct Working {
     Real PI = 3.1416f;
     Real WORKING_MODE_FACTOR;
     Real M, B, Q, STRETCH, TIP_REDUCTION, WIDTH_FACTOR, F, OPTIMAL_SPEED, POWER_LIMIT;
-    Real Z1, Z2, D1, D2, V, SHORTFALL, WORKING_DISTANCE, TEETH_IN_MESH, LENGTH, BELT_TEETH;
+    Real Z1, Z2, D1, D2, V, WORKING_DISTANCE, TEETH_IN_MESH, LENGTH, BELT_TEETH;
     Real L, A, DA1, DA2, UACT, W, BCH, OB, FQ, CENRM, HALF_DIFFERENCE, MEAN_CIRCUMFERENCE;
     Real FT, TOOTH_PRESSURE, CORRECTION;
 };
@@ -107,8 +107,8 @@ Outcome width_design(const ModuleData& m, INTEGER WIDTH, const Real& P1, const R
         }
         w.D1 = w.M * w.Z1;
         w.V = N1 * w.PI * w.D1 / 60000;
-        w.SHORTFALL = P1 * 1000 - (w.F - w.Q * w.V * w.V) * w.B * w.WIDTH_FACTOR * w.V;
-        if (w.SHORTFALL > 0) {
+        Ext shortfall = P1 * 1000 - (w.F - w.Q * w.V * w.V) * w.B * w.WIDTH_FACTOR * w.V;
+        if (shortfall > 0) {
             if (w.V > w.OPTIMAL_SPEED) {
                 textio::screen_only(R"(2X "модуль зубч.ремня M=" F6.0 "мм" 1X "при V>VMAX")", w.M);
                 return Outcome::NEXT_MODULE;

@@ -1,5 +1,7 @@
 #include "belt/vbelt_design.h"
 
+#include <cmath>
+
 #include "belt/belt_geometry.h"
 #include "belt/text_word.h"
 #include "belt/variant_guard.h"
@@ -63,8 +65,12 @@ Real belt_count(const Real& FT, const Real& PERMISSIBLE_FORCE, const Real& ZMAX)
     for (int k = 0; k < 2 && count > 8 && carries(count - 1, FT, PERMISSIBLE_FORCE, FACTOR); ++k)
         count = count - 1;
     for (int k = 0; k < 2 && !carries(count, FT, PERMISSIBLE_FORCE, FACTOR); ++k) count = count + 1;
-    Ext over = ZMAX < 8 ? Ext(8) : textio::aint(ZMAX) + 1;  // the first count above ZMAX
-    return over < count ? Real(over) : Real(count);
+    if (!(count > ZMAX)) return count;
+    // The search stops at the first count above ZMAX.  Beyond 2^24 the REAL
+    // counts are sparser than the whole numbers: it is the first REAL above.
+    Z = ZMAX < 8 ? Ext(8) : textio::aint(ZMAX) + 1;
+    if (!(Z > ZMAX)) Z = Ext(std::nextafter(ZMAX.value(), HUGE_VALF));  // past the largest REAL: overflow
+    return Z;
 }
 
 void vbelt_design(const INTEGER& SECTION, const INTEGER& FIRST_D1_POSITION, const INTEGER& LENGTH_STEP,
