@@ -216,8 +216,9 @@ std::string echo(const std::string& kind, const std::string& N1 = " 1450.000") {
 }
 
 const std::string ZMAX_ECHO = "\r\n MAKC. ЧИCЛO PEMHEЙ B KЛИHOPEMEHHOЙ ПEPEДAЧE   ZMAX=  6.";
+// The menu; the echo of the belt kind repeats it.
 const std::string MENU = "\r\n     TИП PEMHЯ:\r\n 1 - KЛИHOBOЙ HOPMAЛЬHOГO CEЧEHИЯ,";
-const std::string INPUT_ERROR = "\r\n OШИБKA BBOДA,ПOПЫTKA ПPOBECTИ\r\n PACЧET ПPИ ";
+const std::string INPUT_ERROR = "\r\n  OШИБKA BBOДA,ПOПЫTKA ПPOBECTИ\r\n  PACЧET ПPИ ";
 const std::string STOP = "\r\nStop - Program terminated.\r\n";
 
 void expect_normal_end(const BeltRun& r) {
@@ -280,4 +281,125 @@ TEST(BeltRun, AllKindsInOrder) {
     std::string film = from(r.file, "ПEPEДAЧA ПЛEHOЧHЫM PEMHEM");
     EXPECT_NE(film, "");
     EXPECT_EQ(film, from(run_belt(everyday("5")).file, "ПEPEДAЧA ПЛEHOЧHЫM PEMHEM"));
+}
+
+namespace {
+
+// A refused pass of the questions followed by a good one: the message,
+// the menu again at once, and a file that holds only the good pass.
+void expect_refused_then_designed(const std::map<std::string, std::string>& refused, const std::string& reason) {
+    std::vector<std::string> typed = pass(refused);
+    for (const std::string& a : pass(everyday("5"))) typed.push_back(a);
+    BeltRun r = run_belt(typed);
+    expect_normal_end(r);
+    EXPECT_NE(r.console.find(INPUT_ERROR + reason + MENU), std::string::npos) << reason;
+    EXPECT_EQ(count(r.console, MENU), 3u);
+    EXPECT_EQ(count(r.console, "OШИБKA"), 1u);
+    EXPECT_TRUE(r.file.starts_with(HEADER + echo(" 5") + "\r\n  ПEPEДAЧA ПЛEHOЧHЫM PEMHEM\r\n")) << reason;
+    EXPECT_EQ(count(r.file, "TIPRM="), 1u);
+}
+
+}  // namespace
+
+TEST(BeltDialogue, JointCheckOfRatioUseAndOverload) {
+    const std::string reason = "U>10, KSUT>1 ИЛИ KNAG>350";
+    for (auto [name, bound, above] : {std::tuple{"U", "10.", "10.001"}, std::tuple{"KSUT", "1.", "1.001"},
+                                      std::tuple{"KNAG", "350.", "350.001"}}) {
+        SCOPED_TRACE(name);
+        auto a = everyday("5");
+        a[name] = bound;
+        BeltRun r = run_belt(a);
+        expect_normal_end(r);
+        EXPECT_EQ(count(r.console, "OШИБKA"), 0u);
+        a[name] = above;
+        expect_refused_then_designed(a, reason);
+    }
+}
+
+TEST(BeltDialogue, DataThatCannotBeDesignedWithIsRefused) {
+    struct Case {
+        const char* name;
+        const char* typed;
+        const char* reason;
+    } cases[] = {
+        {"N1", "", "N1<=0"},       // an empty line reads 0
+        {"N1", "-1450.", "N1<=0"},
+        {"U", "3", "U<=0.137"},    // 0.003: the V-belt ratio factor would be negative
+        {"U", ".137", "U<=0.137"},
+        {"KSUT", "-2.", "0.6*KSUT+0.1*TIPDV+0.7<=0"},
+        {"P1", "0", "P1<=0"},
+        {"P1", "-5.", "P1<=0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.typed);
+        auto a = everyday("1");
+        a[c.name] = c.typed;
+        expect_refused_then_designed(a, c.reason);
+    }
+    // The lowest ratio passes.
+    auto a = everyday("5");
+    a["U"] = ".138";
+    BeltRun r = run_belt(a);
+    expect_normal_end(r);
+    EXPECT_EQ(count(r.console, "OШИБKA"), 0u);
+}
+
+TEST(BeltDialogue, KindBeyondTheMenuShowsItAgain) {
+    std::vector<std::string> typed = {"7", "9"};
+    for (const std::string& a : pass(everyday("5"))) typed.push_back(a);
+    BeltRun r = run_belt(typed);
+    expect_normal_end(r);
+    EXPECT_EQ(count(r.console, MENU), 4u);
+    EXPECT_EQ(count(r.console, "OШИБKA"), 0u);
+    EXPECT_TRUE(r.file.starts_with(HEADER + echo(" 5") + "\r\n  ПEPEДAЧA ПЛEHOЧHЫM PEMHEM\r\n"));
+}
+
+TEST(BeltDialogue, NumbersAsTyped) {
+    // Without a point the field's three decimals are implied.
+    auto a = everyday("5");
+    a["N1"] = "1450";
+    BeltRun r = run_belt(a);
+    expect_normal_end(r);
+    EXPECT_TRUE(r.file.starts_with(HEADER + echo(" 5", "    1.450")));
+
+    // A letter in a number field ends the run; what was written stays.
+    a["P1"] = "5,x";
+    a["N1"] = "1450.";
+    EXPECT_EQ(run_belt(a).result.exit_code, 0);  // the comma ends the field
+    a["P1"] = "5x";
+    r = run_belt(a);
+    EXPECT_EQ(r.result.exit_code, 1);
+    EXPECT_EQ(r.result.err, "\r\nrun-time error F6103: READ(CON)\r\n- invalid real\r\n");
+    EXPECT_EQ(r.file, HEADER);
+}
+
+TEST(BeltRun, HugeBeltCountsEndAtOnce) {
+    // 0.001 1/min: a torque of 477 million N·m and millions of belts a pulley.
+    auto a = everyday("1");
+    a["N1"] = "1";
+    a["P1"] = "50.";
+    a["ZMAX"] = "99999999.";
+    BeltRun r = run_belt(a);
+    expect_normal_end(r);
+    EXPECT_TRUE(r.file.ends_with("\r\n  ПEPEДAЧA KЛИHOBЫMИ PEMHЯMИ HOPMAЛЬHOГO CEЧEHИЯ\r\n"));
+}
+
+TEST(BeltRun, VariantsThatOverflowCannotBeDesigned) {
+    // At 10^30 1/min the useful stress of every V-belt is beyond a REAL.
+    auto a = everyday("1");
+    a["N1"] = "1E30";
+    BeltRun r = run_belt(a);
+    EXPECT_EQ(r.result.exit_code, 0);
+    EXPECT_EQ(count(r.file, "\r\n ЭТОТ ВАРИАНТ РАССЧИТАТЬ НЕЛЬЗЯ: МАТЕМАТИЧЕСКАЯ ОШИБКА В РАСЧЕТЕ\r\n"), 27u);
+    EXPECT_EQ(count(r.console, "при:  V>VMAX"), 3u);
+}
+
+TEST(BeltRun, ExistingResultsFileIsNotTouched) {
+    TempDir dir;
+    dir.write("BELT.REZ", "old");
+    RunResult r = run("BELT", dir, "");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("run-time error F6415: OPEN(BELT.REZ)"), std::string::npos);
+    EXPECT_EQ(dir.read("BELT.REZ"), "old");
 }

@@ -1,9 +1,11 @@
-// The standard series, the drive geometry on it and the V-belt count search.
+// The standard series, the drive geometry on it, the V-belt count search
+// and the mode factor.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "belt/belt_geometry.h"
+#include "belt/mode_factor.h"
 #include "belt/vbelt_design.h"
 #include "tests/support/captured_output.h"
 #include "tests/support/process.h"
@@ -110,4 +112,13 @@ TEST(BeltCount, StopsAboveZmaxWhateverTheNeed) {
     EXPECT_EQ(belt::belt_count(1e12f, 1, 99.5f).value(), 100);
     EXPECT_GT(belt::belt_count(1e12f, 1, 1e8f).value(), 1e8f);
     EXPECT_NEAR(belt::belt_count(1e12f, 1, 1e30f).value(), 1e12 / 0.85, 1e6);
+}
+
+TEST(ModeFactor, OverloadCountsAbove120PerCent) {
+    EXPECT_EQ(belt::overload_term(120).value(), 0);
+    EXPECT_EQ(belt::overload_term(-50).value(), 0);
+    EXPECT_NEAR(belt::overload_term(121).value(), std::pow(0.001, 0.66), 2e-7);
+    EXPECT_NEAR(belt::overload_term(350).value(), std::pow(0.23, 0.66), 2e-7);
+    // Full daily use of an ordinary motor without overload: 1/1.4.
+    EXPECT_NEAR(static_cast<double>(belt::mode_denominator(1, 1, 0).v), 1.4, 1e-7);
 }
