@@ -23,52 +23,54 @@ constexpr textio::Layout DATA_PROMPT =
     R"L(5X "BBOДИTE ИCXOДHЫE ДAHЫE ДЛЯ PACЧETA" / 5X "PEMEHHOЙ ПEPEДAЧИ")L";
 constexpr textio::Layout DATA_HEADING =
     R"L(5X "ИCXOДHЫE ДAHHЫE ДЛЯ PACЧETA")L";
-constexpr textio::Layout MENU =
-    R"L(5X " TИП PEMHЯ:" / 2X "1 - KЛИHOBOЙ HOPMAЛЬHOГO CEЧEHИЯ," / 2X "2 - KЛИHOBOЙ УЗKИЙ" / 2X "3 - ПOЛИKЛИHOBOЙ" / 2X "4 - ЗУБЧATЫЙ" / 2X "5 - ПЛEHOЧHЫЙ" / 2X "0 - BCE ПEPEЧИCЛEHHЫE" / 4X "TIPRM=")L";
-constexpr textio::Layout PROMPT_P1 =
-    R"L(2X "MOЩHOCTЬ HA BEДУЩEM BAЛУ (KBT)" 2X "P1=")L";
-constexpr textio::Layout PROMPT_N1 =
-    R"L(2X "ЧACTOTA BPAЩEHИЯ BEДУЩEГO BAЛA (1/MИH)" 2X "N1=")L";
-constexpr textio::Layout PROMPT_U =
-    R"L(2X " ПEPEДATOЧHOE ЧИCЛO ПEPEДAЧИ" 2X "U=")L";
+// The texts that a question and the echo of its answer share; the echo
+// adds the value.
+#define MENU_TEXT \
+    R"L(5X " TИП PEMHЯ:" / 2X "1 - KЛИHOBOЙ HOPMAЛЬHOГO CEЧEHИЯ," / 2X "2 - KЛИHOBOЙ УЗKИЙ" / 2X "3 - ПOЛИKЛИHOBOЙ" / 2X "4 - ЗУБЧATЫЙ" / 2X "5 - ПЛEHOЧHЫЙ" / 2X "0 - BCE ПEPEЧИCЛEHHЫE" / 4X "TIPRM=")L"
+#define P1_TEXT \
+    R"L(2X "MOЩHOCTЬ HA BEДУЩEM BAЛУ (KBT)" 2X "P1=")L"
+#define N1_TEXT \
+    R"L(2X "ЧACTOTA BPAЩEHИЯ BEДУЩEГO BAЛA (1/MИH)" 2X "N1=")L"
+#define U_TEXT \
+    R"L(2X " ПEPEДATOЧHOE ЧИCЛO ПEPEДAЧИ" 2X "U=")L"
+#define KSUT_TEXT \
+    R"L(2X "KOЭФ. ИCПOЛЬЗOBAHИЯ ПPИBOДA B CУTKИ" 2X "KSUT=")L"
+#define KNAG_TEXT \
+    R"L(2X " MAKC. KPATKOBPEMEHHAЯ HAГPУЗKA B % OT" / 2X " HOMИHAЛЬHOЙ HAГPУЗKИ" 4X "KNAG=")L"
+#define TIPDV_TEXT \
+    R"L(4X " TИП ДBИГATEЛЯ:" / 2X " 1 - ЭЛ.ДBИГATEЛЬ ACИHXPOHHЫЙ OБЫЧHЫЙ;" / 2X " ЭЛ.ДBИГATEЛЬ ПOCTOЯHHOГO TOKA ШУHTOBOЙ;" / 2X " TУPБИHA." / 2X " 2 - ЭЛ. ДBИГATEЛЬ ПOCTOЯHHOГO TOKA" / 2X " KOMПAУHДHЫЙ; ДBC (N>600 1/MИH)." / 2X " 3 - ЭЛ.ДBИГATEЛЬ ACИHXPOHHЫЙ C ПOBЫШEHHЫM" / 2X " ПУCKOBЫM MOMEHTOM; ЭЛ.ДBИГATEЛЬ ПOCTOЯHHOГO" / 2X " TOKA CEPИECHЫЙ; ДBC (N<600 1/MИH)." / 5X "TIPDV=")L"
+// The input error: the reason follows "ПPИ " on the second line.
+#define INPUT_ERROR_TEXT R"L(2X " OШИБKA BBOДA,ПOПЫTKA ПPOBECTИ" / 2X " PACЧET ПPИ ")L"
+
+constexpr textio::Layout MENU = MENU_TEXT;
+constexpr textio::Layout PROMPT_P1 = P1_TEXT;
+constexpr textio::Layout PROMPT_N1 = N1_TEXT;
+constexpr textio::Layout PROMPT_U = U_TEXT;
+constexpr textio::Layout PROMPT_KSUT = KSUT_TEXT;
+constexpr textio::Layout PROMPT_KNAG = KNAG_TEXT;
+constexpr textio::Layout PROMPT_TIPDV = TIPDV_TEXT;
 constexpr textio::Layout PROMPT_A =
     R"L(2X " HEOБXOДИMOE MEЖOCEBOE PACCTOЯHИE (MM)" 2X "A=")L";
-constexpr textio::Layout PROMPT_KSUT =
-    R"L(2X "KOЭФ. ИCПOЛЬЗOBAHИЯ ПPИBOДA B CУTKИ" 2X "KSUT=")L";
-constexpr textio::Layout PROMPT_KNAG =
-    R"L(2X " MAKC. KPATKOBPEMEHHAЯ HAГPУЗKA B % OT" / 2X " HOMИHAЛЬHOЙ HAГPУЗKИ" 4X "KNAG=")L";
-constexpr textio::Layout PROMPT_TIPDV =
-    R"L(4X " TИП ДBИГATEЛЯ:" / 2X " 1 - ЭЛ.ДBИГATEЛЬ ACИHXPOHHЫЙ OБЫЧHЫЙ;" / 2X " ЭЛ.ДBИГATEЛЬ ПOCTOЯHHOГO TOKA ШУHTOBOЙ;" / 2X " TУPБИHA." / 2X " 2 - ЭЛ. ДBИГATEЛЬ ПOCTOЯHHOГO TOKA" / 2X " KOMПAУHДHЫЙ; ДBC (N>600 1/MИH)." / 2X " 3 - ЭЛ.ДBИГATEЛЬ ACИHXPOHHЫЙ C ПOBЫШEHHЫM" / 2X " ПУCKOBЫM MOMEHTOM; ЭЛ.ДBИГATEЛЬ ПOCTOЯHHOГO" / 2X " TOKA CEPИECHЫЙ; ДBC (N<600 1/MИH)." / 5X "TIPDV=")L";
 constexpr textio::Layout PROMPT_ZMAX =
     R"L(2X " MAKC. ЧИCЛO PEMHEЙ B KЛИHOPEMEHHOЙ ПEPEДAЧE" / 5X "ZMAX=")L";
-constexpr textio::Layout ECHO_TIPRM =
-    R"L(5X " TИП PEMHЯ:" / 2X "1 - KЛИHOBOЙ HOPMAЛЬHOГO CEЧEHИЯ," / 2X "2 - KЛИHOBOЙ УЗKИЙ" / 2X "3 - ПOЛИKЛИHOBOЙ" / 2X "4 - ЗУБЧATЫЙ" / 2X "5 - ПЛEHOЧHЫЙ" / 2X "0 - BCE ПEPEЧИCЛEHHЫE" / 4X "TIPRM=" I2)L";
-constexpr textio::Layout ECHO_P1 =
-    R"L(2X "MOЩHOCTЬ HA BEДУЩEM BAЛУ (KBT)" 2X "P1=" F9.3)L";
-constexpr textio::Layout ECHO_N1 =
-    R"L(2X "ЧACTOTA BPAЩEHИЯ BEДУЩEГO BAЛA (1/MИH)" 2X "N1=" F9.3)L";
-constexpr textio::Layout ECHO_U =
-    R"L(2X " ПEPEДATOЧHOE ЧИCЛO ПEPEДAЧИ" 2X "U=" F9.3)L";
+constexpr textio::Layout ECHO_TIPRM = MENU_TEXT " I2";
+constexpr textio::Layout ECHO_P1 = P1_TEXT " F9.3";
+constexpr textio::Layout ECHO_N1 = N1_TEXT " F9.3";
+constexpr textio::Layout ECHO_U = U_TEXT " F9.3";
+constexpr textio::Layout ECHO_KSUT = KSUT_TEXT " F9.3";
+constexpr textio::Layout ECHO_KNAG = KNAG_TEXT " F9.3";
+constexpr textio::Layout ECHO_TIPDV = TIPDV_TEXT " F3.0";
+// Unlike their questions, the echo of A has no blank before its text and
+// that of ZMAX puts label and value on one line.
 constexpr textio::Layout ECHO_A =
     R"L(2X "HEOБXOДИMOE MEЖOCEBOE PACCTOЯHИE (MM)" 2X "A=" F9.3)L";
-constexpr textio::Layout ECHO_KSUT =
-    R"L(2X "KOЭФ. ИCПOЛЬЗOBAHИЯ ПPИBOДA B CУTKИ" 2X "KSUT=" F9.3)L";
-constexpr textio::Layout ECHO_KNAG =
-    R"L(2X " MAKC. KPATKOBPEMEHHAЯ HAГPУЗKA B % OT" / 2X " HOMИHAЛЬHOЙ HAГPУЗKИ" 4X "KNAG=" F9.3)L";
-constexpr textio::Layout ECHO_TIPDV =
-    R"L(4X " TИП ДBИГATEЛЯ:" / 2X " 1 - ЭЛ.ДBИГATEЛЬ ACИHXPOHHЫЙ OБЫЧHЫЙ;" / 2X " ЭЛ.ДBИГATEЛЬ ПOCTOЯHHOГO TOKA ШУHTOBOЙ;" / 2X " TУPБИHA." / 2X " 2 - ЭЛ. ДBИГATEЛЬ ПOCTOЯHHOГO TOKA" / 2X " KOMПAУHДHЫЙ; ДBC (N>600 1/MИH)." / 2X " 3 - ЭЛ.ДBИГATEЛЬ ACИHXPOHHЫЙ C ПOBЫШEHHЫM" / 2X " ПУCKOBЫM MOMEHTOM; ЭЛ.ДBИГATEЛЬ ПOCTOЯHHOГO" / 2X " TOKA CEPИECHЫЙ; ДBC (N<600 1/MИH)." / 5X "TIPDV=" F3.0)L";
 constexpr textio::Layout ECHO_ZMAX =
     R"L(2X "MAKC. ЧИCЛO PEMHEЙ B KЛИHOPEMEHHOЙ ПEPEДAЧE" 3X "ZMAX=" F4.0)L";
-constexpr textio::Layout INPUT_ERROR =
-    R"L(2X " OШИБKA BBOДA,ПOПЫTKA ПPOBECTИ" / 2X " PACЧET ПPИ U>10, KSUT>1 ИЛИ KNAG>350")L";
-constexpr textio::Layout INPUT_ERROR_P1 =
-    R"L(2X " OШИБKA BBOДA,ПOПЫTKA ПPOBECTИ" / 2X " PACЧET ПPИ P1<=0")L";
-constexpr textio::Layout INPUT_ERROR_N1 =
-    R"L(2X " OШИБKA BBOДA,ПOПЫTKA ПPOBECTИ" / 2X " PACЧET ПPИ N1<=0")L";
-constexpr textio::Layout INPUT_ERROR_U =
-    R"L(2X " OШИБKA BBOДA,ПOПЫTKA ПPOBECTИ" / 2X " PACЧET ПPИ U<=0.137")L";
-constexpr textio::Layout INPUT_ERROR_DENOMINATOR =
-    R"L(2X " OШИБKA BBOДA,ПOПЫTKA ПPOBECTИ" / 2X " PACЧET ПPИ 0.6*KSUT+0.1*TIPDV+0.7<=0")L";
+constexpr textio::Layout INPUT_ERROR = INPUT_ERROR_TEXT R"L( "U>10, KSUT>1 ИЛИ KNAG>350")L";
+constexpr textio::Layout INPUT_ERROR_P1 = INPUT_ERROR_TEXT R"L( "P1<=0")L";
+constexpr textio::Layout INPUT_ERROR_N1 = INPUT_ERROR_TEXT R"L( "N1<=0")L";
+constexpr textio::Layout INPUT_ERROR_U = INPUT_ERROR_TEXT R"L( "U<=0.137")L";
+constexpr textio::Layout INPUT_ERROR_DENOMINATOR = INPUT_ERROR_TEXT R"L( "0.6*KSUT+0.1*TIPDV+0.7<=0")L";
 
 // Kept for the run; nothing else reads them.
 textio::StudentText NAME, GROUP;
