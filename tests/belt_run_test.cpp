@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -130,7 +132,10 @@ void check_variants(const std::vector<Variant>& all, double P1, double N1) {
     for (const Variant& x : all) {
         SCOPED_TRACE(testing::Message() << x.kind << " " << x.section << " D1 " << x.v.at("D1"));
         const auto& v = x.v;
-        double D1 = v.at("D1"), D2 = v.at("D2"), L = v.at("L"), A = v.at("A"), FQ = v.at("FQ");
+        double D1 = v.at("D1"), D2 = v.at("D2"), L = v.at("L"), A = v.at("A");
+        // A force too large for its field prints as asterisks (NaN here).
+        double FQ = v.at("FQ");
+        bool printed = !std::isnan(FQ);
         if (x.kind == 'T') {
             double M = v.at("M"), Z1 = v.at("Z1"), Z2 = v.at("Z2");
             EXPECT_NEAR(D1, M * Z1, 0.051);
@@ -141,7 +146,9 @@ void check_variants(const std::vector<Variant>& all, double P1, double N1) {
             EXPECT_NE(std::find(std::begin(TEETH), std::end(TEETH), std::round(teeth)), std::end(TEETH));
             EXPECT_NEAR(A, centre_distance(L, D1, D2), 0.006 + A * 1e-5);
             double V = N1 * PI * D1 / 60000;
-            EXPECT_NEAR(FQ, 1.2 * P1 * 1000 / V, 0.51 + FQ * 1e-5);
+            if (printed) {
+                EXPECT_NEAR(FQ, 1.2 * P1 * 1000 / V, 0.51 + FQ * 1e-5);
+            }
             continue;
         }
         double sliding = x.kind == 'F' ? 0.01 : 0.015;
@@ -153,7 +160,9 @@ void check_variants(const std::vector<Variant>& all, double P1, double N1) {
         EXPECT_NEAR(A, centre_distance(L, D1, D2), 0.51);
         if (x.kind == 'F') {
             double FT = P1 * 9550 / N1 * 2000 / D1;
-            EXPECT_NEAR(FQ, 3 * FT, 0.51 + FQ * 1e-5);
+            if (printed) {
+                EXPECT_NEAR(FQ, 3 * FT, 0.51 + FQ * 1e-5);
+            }
             continue;
         }
         // FQ from the printed FN and A, each within half a unit of its value.
@@ -162,8 +171,12 @@ void check_variants(const std::vector<Variant>& all, double P1, double N1) {
         auto shaft_load = [&](double tension, double distance) {
             return 2 * tension * belts * std::sin((PI - 2 * std::asin((D2 - D1) / 2 / distance)) / 2);
         };
-        EXPECT_GE(FQ, shaft_load(FN - 0.5, A - 0.5) - 0.5);
-        EXPECT_LE(FQ, shaft_load(FN + 0.5, A + 0.5) + 0.5);
+        if (printed) {
+            EXPECT_GE(FQ, shaft_load(FN - 0.5, A - 0.5) - 0.5);
+            EXPECT_LE(FQ, shaft_load(FN + 0.5, A + 0.5) + 0.5);
+        } else {
+            EXPECT_GE(shaft_load(FN + 0.5, A + 0.5), 9999.5);
+        }
         // A section reports a diameter only for fewer belts than before.
         std::string key = std::string(1, x.kind) + x.section;
         if (last_count.count(key)) {
@@ -402,4 +415,24 @@ TEST(BeltRun, ExistingResultsFileIsNotTouched) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("run-time error F6415: OPEN(BELT.REZ)"), std::string::npos);
     EXPECT_EQ(dir.read("BELT.REZ"), "old");
+}
+
+TEST(BeltRun, SeededEverydayDataKeepEveryIdentity) {
+    std::mt19937 rng(20261226);
+    auto real = [&rng](double lo, double hi) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.3f", std::uniform_real_distribution<double>(lo, hi)(rng));
+        return std::string(buf);
+    };
+    for (int run = 0; run < 30; ++run) {
+        std::map<std::string, std::string> a = {
+            {"TIPRM", "0"},          {"P1", real(0.5, 30)},          {"N1", real(500, 3000)},
+            {"U", real(1, 10)},      {"A", real(0, 1500)},           {"KSUT", real(0, 1)},
+            {"KNAG", real(0, 350)},  {"TIPDV", std::to_string(run % 3 + 1) + "."}, {"ZMAX", real(1, 10)}};
+        SCOPED_TRACE(testing::Message() << "P1 " << a["P1"] << " N1 " << a["N1"] << " U " << a["U"] << " A "
+                                        << a["A"]);
+        BeltRun r = run_belt(a);
+        expect_normal_end(r);
+        check_variants(variants(r.file), std::stod(a["P1"]), std::stod(a["N1"]));
+    }
 }
