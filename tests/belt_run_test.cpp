@@ -425,14 +425,87 @@ TEST(BeltRun, SeededEverydayDataKeepEveryIdentity) {
         return std::string(buf);
     };
     for (int run = 0; run < 30; ++run) {
-        std::map<std::string, std::string> a = {
-            {"TIPRM", "0"},          {"P1", real(0.5, 30)},          {"N1", real(500, 3000)},
-            {"U", real(1, 10)},      {"A", real(0, 1500)},           {"KSUT", real(0, 1)},
-            {"KNAG", real(0, 350)},  {"TIPDV", std::to_string(run % 3 + 1) + "."}, {"ZMAX", real(1, 10)}};
+        std::map<std::string, std::string> a = {{"TIPRM", "0"},
+                                                {"P1", real(0.5, 30)},
+                                                {"N1", real(500, 3000)},
+                                                {"U", real(1, 10)},
+                                                {"A", real(0, 1500)},
+                                                {"KSUT", real(0, 1)},
+                                                {"KNAG", real(0, 350)},
+                                                {"TIPDV", std::to_string(run % 3 + 1) + "."},
+                                                {"ZMAX", real(1, 10)}};
         SCOPED_TRACE(testing::Message() << "P1 " << a["P1"] << " N1 " << a["N1"] << " U " << a["U"] << " A "
                                         << a["A"]);
         BeltRun r = run_belt(a);
         expect_normal_end(r);
         check_variants(variants(r.file), std::stod(a["P1"]), std::stod(a["N1"]));
     }
+}
+
+TEST(BeltRun, ReportBlocksOfEverydayData) {
+    // 5 kW at 1450 1/min, ratio 3: the first variant of the normal V-belt,
+    // the toothed and the film kind, worked out apart from the program in
+    // 32-bit steps.
+    const std::string vbelt =
+        "     тип сечения ремня O\r\n"
+        "  диаметр ведущего шкива D1= 112.мм\r\n"
+        "  диаметр ведомого шкива D2= 315.мм\r\n"
+        "  расчетная длина ремня  L=1700.мм\r\n"
+        "  расчетноемежосевое расстояние A=  504.мм\r\n"
+        "  минимальное межосевое расстояние AMIN=  487.мм\r\n"
+        "  максимальное межосевое расстояние AMAX=  552.мм\r\n"
+        "  миним.возможн.межосевое расстояние AOPT= 333.мм\r\n"
+        "  фактич.передаточное отношение U=  2.86\r\n"
+        "  число ремней или канавок на шкиве Z=   5.\r\n"
+        "  начальное натяжениеремня FN= 117.H\r\n"
+        "  ралиальная сила на валу FQ=1142.H\r\n"
+        "  ширина шкива BCH=  64.мм\r\n"
+        "  условный об\"ём шкивов OB=  .0056м3\r\n"
+        "  цена ремней CENRM=    3.руб\r\n"
+        "     тип сечения ремня O\r\n";
+    const std::string toothed =
+        "\r\n  ПEPEДAЧA ЗУБЧATЫM PEMHEMпри P1>PMAX\r\n"
+        "  модуль зубчатого ремня M=   4.00мм\r\n"
+        "  ширина ремня B=  32.0мм\r\n"
+        "  диаметр ведущего шкива D1= 156.0мм\r\n"
+        "  диаметр ведомого шкива D2= 468.0\r\n"
+        "  число зубьев ведущего шкива Z1=  39.\r\n"
+        "  число зубьевведомого шкива Z2= 117.\r\n"
+        "  расчетная длина ремня L=2136.29мм\r\n"
+        "  расч.межосевое расстояние A= 556.18мм\r\n"
+        "  диаметр вершин зубьев ведущего шкива DA1=154.47мм\r\n"
+        "  диаметр вершин зубьев ведомого шкива DA2=466.61мм\r\n"
+        "  фактич.передаточное отношение U=  3.00\r\n"
+        "  числопробегов ремня W=    6.1/с\r\n"
+        "  ширина шкива BCH= 36.000мм\r\n"
+        "  условный об\"ём шкивов OB=  .0069м3\r\n"
+        "  радиальная сила на валу FQ= 507.H\r\n"
+        "  цена ремней CENRM=    7.руб\r\n"
+        "  модуль зубчатого ремня M=   4.00мм\r\n";
+    const std::string film =
+        "\r\n  ПEPEДAЧA ПЛEHOЧHЫM PEMHEM\r\n"
+        "  толщина пленочного ремня DELTA=   1.0мм\r\n"
+        "  диаметр ведущего шкива D1=  125.мм\r\n"
+        "  диаметр ведомого шкива D2=  355.мм\r\n"
+        "  ширина ремня B= 100.мм\r\n"
+        "  ширина шкива BCH= 112.мм\r\n"
+        "  длина ремня L= 1800.0мм\r\n"
+        "  расчетн.межосевое расстояние A=  510.мм\r\n"
+        "  макс.межосевое расстояние AMAX=  547.мм\r\n"
+        "  фактич.передаточн.отноншение U=   2.87\r\n"
+        "  число пробегов ремня W=     5.1/c\r\n"
+        "  радиальная сила на валу FQ=1581.H\r\n"
+        "  условнный об\"ём шкивов  OB= .01245м3\r\n"
+        "  толщина пленочного ремня DELTA=   1.1мм\r\n";
+    BeltRun r = run_belt(everyday("0"));
+    expect_normal_end(r);
+    for (const std::string* block : {&vbelt, &toothed, &film})
+        EXPECT_NE(r.file.find(*block), std::string::npos) << *block;
+    // The toothed "1/с" has a Cyrillic с, the film "1/c" a Latin one.
+    EXPECT_NE(r.file.find("W=    6.1/\xd1\x81\r\n"), std::string::npos);
+    EXPECT_NE(r.file.find("W=     5.1/c\r\n"), std::string::npos);
+    // The messages of the limits go to the console only.
+    EXPECT_NE(r.console.find("\r\n DELT= .4  :  D1>D1MAX\r\n DELT= .5  :  D1>D1MAX\r\n DELT= .6  :  D1>D1MAX"),
+              std::string::npos);
+    EXPECT_EQ(count(r.file, "DELT="), 0u);
 }
