@@ -4,38 +4,20 @@
 // mathematical run-time error; none crashes or hangs.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <iterator>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "tests/support/seeded_answers.h"
 #include "tests/support/planetary_run.h"
 
 using namespace testing_support;
 
 namespace {
 
-class Answers {
-public:
-    explicit Answers(unsigned seed) : rng_(seed) {}
-    std::string real(double lo, double hi) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.3f", std::uniform_real_distribution<double>(lo, hi)(rng_));
-        return buf;
-    }
-    std::string whole(int lo, int hi) { return std::to_string(std::uniform_int_distribution<int>(lo, hi)(rng_)); }
-    std::string pick(std::vector<std::string> choices) {
-        return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(rng_)];
-    }
-
-private:
-    std::mt19937 rng_;
-};
-
 // Ordinary answers, then up to two of them replaced by an absurd one.
-std::map<std::string, std::string> answers_for(const std::string& program, Answers& a) {
+std::map<std::string, std::string> answers_for(const std::string& program, SeededAnswers& a) {
     const bool solk = program == "SOLK";
     std::map<std::string, std::string> answers = {
         {"NP", a.pick({"1", "3"})},
@@ -70,7 +52,7 @@ std::map<std::string, std::string> answers_for(const std::string& program, Answe
 
 TEST(PlanetaryRandomAnswers, EveryRunEndsNormallyOrWithAMathError) {
     for (const std::string program : {"TIRNOS", "TIRN", "SOLK"}) {
-        Answers a(20261226);
+        SeededAnswers a(20261226);
         for (int run = 0; run < 20; ++run) {
             const auto answers = answers_for(program, a);
             std::string script;

@@ -4,46 +4,28 @@
 // never prints a value that is not a number.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "tests/support/seeded_answers.h"
 #include "tests/support/reducer_run.h"
 
 using namespace testing_support;
 
 namespace {
 
-class Answers {
-public:
-    explicit Answers(unsigned seed) : rng_(seed) {}
-    std::string real(double lo, double hi) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.3f", std::uniform_real_distribution<double>(lo, hi)(rng_));
-        return buf;
-    }
-    std::string whole(int lo, int hi) { return std::to_string(std::uniform_int_distribution<int>(lo, hi)(rng_)); }
-    std::string pick(std::vector<std::string> choices) {
-        return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(rng_)];
-    }
-
-private:
-    std::mt19937 rng_;
-};
-
 // TT, NT, LH, NRR, KOL, U0, SF, PSIBA
-std::vector<std::string> loading(Answers& a) {
+std::vector<std::string> loading(SeededAnswers& a) {
     return {a.real(1, 3000), a.real(1, 1000), a.real(1, 100000), a.whole(0, 5),
             a.real(1, 1000), a.real(1, 5),    a.real(1, 4),      a.pick({"0.", a.real(0.05, 1.3)})};
 }
 
 // HRC1FS, HRC2FS, SGT1FS, SGT2FS
-std::vector<std::string> materials(Answers& a) {
+std::vector<std::string> materials(SeededAnswers& a) {
     return {a.pick({".5", a.real(20, 65)}), a.real(20, 65), a.real(200, 2700), a.real(200, 2700)};
 }
 
-std::vector<std::string> answers_for(const std::string& program, Answers& a) {
+std::vector<std::string> answers_for(const std::string& program, SeededAnswers& a) {
     std::vector<std::string> s = loading(a);
     auto add = [&s](std::vector<std::string> more) { s.insert(s.end(), more.begin(), more.end()); };
     if (program == "MERDOK" || program == "MERDO") {
@@ -75,7 +57,7 @@ TEST(RandomAnswers, EveryProgramEndsNormally) {
                     {"PALVEK", "quibro.dat", "palvek.rez"},
                     {"PALVE", "quibro.dat", "palve.rez"}};
     for (const auto& p : programs) {
-        Answers a(20261226);
+        SeededAnswers a(20261226);
         for (int run = 0; run < 25; ++run) {
             std::vector<std::string> answers = answers_for(p.program, a);
             ReducerRun r = run_reducer(p.program, p.data, p.results, answers);
