@@ -9,42 +9,20 @@
 #include <vector>
 
 #include "planetary/data_file.h"
-#include "tests/support/captured_output.h"
-#include "tests/support/process.h"
-#include "textio/run_error.h"
+#include "tests/support/dialogue_fixture.h"
 
 namespace {
 
 using testing_support::cp866;
 
-class PlanetaryDataFile : public ::testing::Test {
+class PlanetaryDataFile : public testing_support::InProcessRun {
 protected:
-    void SetUp() override {
-        char* cwd = getcwd(nullptr, 0);
-        cwd_ = cwd;
-        std::free(cwd);
-        ASSERT_EQ(chdir(dir.path().c_str()), 0);
-    }
-    void TearDown() override {
-        EXPECT_EQ(chdir(cwd_.c_str()), 0);
-        out_.reset();
-    }
-
     // Reads the data file with `typed` on the console; gives the run-time
     // error's code and statement, or "" when the routine returned.
     std::string read(const std::string& typed) {
         P = planetary::PlanetaryData{};
-        out_.reset();
-        out_ = std::make_unique<testing_support::CapturedOutput>(typed);
-        try {
-            planetary::read_planetary_data(P);
-        } catch (const textio::RunError& e) {
-            return e.code() + e.statement();
-        }
-        return "";
+        return run_captured(typed, [&] { planetary::read_planetary_data(P); });
     }
-    std::string screen() { return out_->console(); }
-    std::string file() { return out_->file(); }
 
     // The shipped file with lines replaced (numbered from 1), and only its
     // first `kept` lines.
@@ -62,12 +40,7 @@ protected:
         dir.write("VEMPART.DAT", bytes);
     }
 
-    testing_support::TempDir dir;
     planetary::PlanetaryData P;
-
-private:
-    std::string cwd_;
-    std::unique_ptr<testing_support::CapturedOutput> out_;
 };
 
 // The echo of the shipped file with NP typed as 3 and BETFS as 15 (without a

@@ -1,4 +1,4 @@
-// In-process runs of the cylindrical programs' data-file reading and dialogue:
+// In-process runs of the programs' data-file reading and dialogues:
 // a fresh temporary folder as the current directory, the console bound to
 // the typed text and a memory stream, the results file to a memory stream.
 // Header only: each test program builds from one source file.
@@ -41,11 +41,17 @@ protected:
         gear::set_program(program);
         D = gear::DesignData{};
         T = gear::TableData{};
+        return run_captured(typed, [&] { routine(D, T); });
+    }
+
+    // Runs `routine` () with `typed` on the console, as `run` does.
+    template <class Routine>
+    std::string run_captured(const std::string& typed, Routine routine) {
         capture_.reset();
         capture_ = std::make_unique<CapturedOutput>(typed);
         std::string error;
         try {
-            routine(D, T);
+            routine();
         } catch (const textio::RunError& e) {
             error = e.code() + e.statement();
         }
