@@ -80,19 +80,17 @@ private:
     char* end_;
 };
 
-void right_justified(std::string& out, const char* text, std::size_t size, int w) {
+// Writes `text` right-justified into the w bytes at `out`, or w asterisks
+// when it is wider; gives the end of the field.
+char* right_justified(char* out, const char* text, std::size_t size, int w) {
     auto width = static_cast<std::size_t>(w);
-    if (size > width) {
-        out.append(width, '*');
-        return;
-    }
-    std::size_t at = out.size();
-    out.resize(at + width, ' ');
-    std::copy(text, text + size, out.data() + at + (width - size));
+    if (size > width) return std::fill_n(out, width, '*');
+    out = std::fill_n(out, width - size, ' ');
+    return std::copy(text, text + size, out);
 }
 }  // namespace
 
-void append_real(std::string& out, float x, int w, int d) {
+char* put_real(char* out, float x, int w, int d) {
     if (d < 0 || d > MAX_DECIMALS) throw std::logic_error("Fw.d with more than 20 decimals");
     // A value of 10^w or more cannot fit, whatever its decimals.
     static const std::array<float, 31> TOO_WIDE = [] {
@@ -105,8 +103,7 @@ void append_real(std::string& out, float x, int w, int d) {
         return limit;
     }();
     if (!std::isfinite(x) || (w <= 30 && std::fabs(x) >= TOO_WIDE[static_cast<std::size_t>(w)])) {
-        out.append(static_cast<std::size_t>(w), '*');
-        return;
+        return std::fill_n(out, w, '*');
     }
 
     // |x| = m * 2^e exactly, m a whole number of at most 24 bits, from the
@@ -169,24 +166,24 @@ void append_real(std::string& out, float x, int w, int d) {
         for (std::size_t i = n; i < decimals; ++i) *p++ = '0';
         for (std::size_t i = whole; i < n; ++i) *p++ = digits.begin()[i];
     }
-    right_justified(out, text, static_cast<std::size_t>(p - text), w);
+    return right_justified(out, text, static_cast<std::size_t>(p - text), w);
 }
 
-void append_integer(std::string& out, std::int32_t x, int w) {
+char* put_integer(char* out, std::int32_t x, int w) {
     char text[16];
     auto end = std::to_chars(text, text + sizeof text, x).ptr;
-    right_justified(out, text, static_cast<std::size_t>(end - text), w);
+    return right_justified(out, text, static_cast<std::size_t>(end - text), w);
 }
 
 std::string format_real(float x, int w, int d) {
-    std::string s;
-    append_real(s, x, w, d);
+    std::string s(static_cast<std::size_t>(w), ' ');
+    put_real(s.data(), x, w, d);
     return s;
 }
 
 std::string format_integer(std::int32_t x, int w) {
-    std::string s;
-    append_integer(s, x, w);
+    std::string s(static_cast<std::size_t>(w), ' ');
+    put_integer(s.data(), x, w);
     return s;
 }
 
