@@ -9,27 +9,29 @@
 namespace textio {
 
 namespace {
-// Aw: the first w characters of the word; a wider field is blank-filled on the left.
+// Aw into w blanks: the first w characters of the word; a wider field is
+// blank-filled on the left.
 char* put_word(char* out, const Word& word, int w) {
     if (w <= 4) return std::copy_n(word.c, w, out);
-    out = std::fill_n(out, w - 4, ' ');
-    return std::copy_n(word.c, 4, out);
+    return std::copy_n(word.c, 4, out + (w - 4));
 }
 
-// Writes the records of one statement straight into the bytes of `out`,
-// which is given room for a whole pass over the layout before the pass.
+// Writes the records of one statement straight into the bytes of `out`.
+// Before each pass over the layout they get room for the whole pass, all
+// blanks, so that skipped columns and the left of a field need no writing.
 class RecordWriter {
 public:
     explicit RecordWriter(Records& out) : out_(out), used_(out.bytes.size()) {}
     void start_pass(std::size_t most_bytes) {
-        out_.bytes.resize(used_ + most_bytes);
+        // The bytes past the records ended so far are still blanks.
+        out_.bytes.resize(used_ + most_bytes, ' ');
         base_ = out_.bytes.data();
         at_ = base_ + used_;
     }
-    // Where the next text goes.  Text after skipped columns makes them
+    // Where the next text goes.  Text after skipped columns keeps them as
     // blanks; skipped columns at the end of a record are never written.
     char* text() {
-        at_ = std::fill_n(at_, pending_blanks_, ' ');
+        at_ += pending_blanks_;
         pending_blanks_ = 0;
         return at_;
     }

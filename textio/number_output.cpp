@@ -98,8 +98,8 @@ private:
     char* end_;
 };
 
-// A field of width w written from its last character back: blanks fill it
-// on the left, and a text wider than the field makes it w asterisks.
+// A field of width w written from its last character back over blanks; a
+// text wider than the field makes it w asterisks.
 class BackField {
 public:
     BackField(char* out, int w) : begin_(out), end_(out + w), p_(end_) {}
@@ -110,7 +110,7 @@ public:
             *--p_ = c;
     }
     char* done() {
-        std::fill(begin_, too_wide_ ? end_ : p_, too_wide_ ? '*' : ' ');
+        if (too_wide_) std::fill(begin_, end_, '*');
         return end_;
     }
 

@@ -26,7 +26,7 @@ struct Records {
 // Appends the records of a write statement (trailing nX columns left out).
 void format_into(Records& out, Layout layout, std::span<const Item> items);
 
-// Writes Fw.d or Iw of one value into the w bytes at `out`, exactly as a
+// Writes Fw.d or Iw of one value into the w blanks at `out`, exactly as a
 // record holds it, and gives the end of the field.
 char* put_real(char* out, float x, int w, int d);
 char* put_integer(char* out, std::int32_t x, int w);
