@@ -102,6 +102,10 @@ TEST(FormatRecords, LayoutRules) {
         {"3I3", {Item(1), Item(2), Item(3), Item(4), Item(5), Item(6), Item(7)}, {"  1  2  3", "  4  5  6", "  7"}},
         {R"(1X 2(I2 "|"))", {Item(1), Item(2), Item(3), Item(4)}, {"  1| 2|", "  3| 4|"}},
         {R"(" N=" I2 / " M=" I2)", {Item(1), Item(2), Item(3)}, {" N= 1", " M= 2", " N= 3", " M="}},
+        // Each new pass pads its fields and skipped columns with blanks, never
+        // with what an earlier pass left.
+        {"A6 2X", {Item(word("ABCD")), Item(word("WXYZ"))}, {"  ABCD", "  WXYZ"}},
+        {"F3.1 1X", {Item(123.0f), Item(1.5f), Item(-0.25f)}, {"***", "1.5", "-.3"}},
         // Skipped columns count only with text behind them on the record.
         {R"(1X "A" 5X)", {}, {" A"}},
         {R"(1X "A" 5X F6.2)", {}, {" A"}},

@@ -64,8 +64,9 @@ private:
 }  // namespace
 
 void read_fields(LineSource& source, Layout layout, std::span<const Target> targets) {
-    const std::vector<LayoutItem>& parts = layout_items(layout);
-    if (!targets.empty() && !has_field(parts))
+    const ParsedLayout& parsed = parsed_layout(layout);
+    const std::vector<LayoutItem>& parts = parsed.items;
+    if (!targets.empty() && !parsed.has_field)
         throw std::logic_error(std::string("read: targets for a layout without fields: ") + layout.text());
     FieldReader in(source);  // every read statement takes a new line
     std::size_t next = 0;

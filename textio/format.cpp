@@ -1,4 +1,5 @@
 // The records of a write statement: the layout interpreted over the items.
+#include <algorithm>
 #include <stdexcept>
 
 #include "textio/io.h"
@@ -8,70 +9,87 @@
 namespace textio {
 
 namespace {
-// Aw: the first w characters of the word; a wider field is blank-filled on the left.
-void append_word(std::string& out, const Word& word, int w) {
-    if (w <= 4) {
-        out.append(word.c, static_cast<std::size_t>(w));
-        return;
-    }
-    out.append(static_cast<std::size_t>(w - 4), ' ');
-    out.append(word.c, 4);
+// Aw into w blanks: the first w characters of the word; a wider field is
+// blank-filled on the left.
+char* put_word(char* out, const Word& word, int w) {
+    if (w <= 4) return std::copy_n(word.c, w, out);
+    return std::copy_n(word.c, 4, out + (w - 4));
 }
 
+// Writes the records of one statement straight into the bytes of `out`.
+// Before each pass over the layout they get room for the whole pass, all
+// blanks, so that skipped columns and the left of a field need no writing.
 class RecordWriter {
 public:
-    explicit RecordWriter(Records& out) : out_(out) {}
-    // Where the next text goes.  Text after skipped columns makes them
-    // blanks; skipped columns at the end of a record are never written.
-    std::string& text() {
-        out_.bytes.append(pending_blanks_, ' ');
-        pending_blanks_ = 0;
-        return out_.bytes;
+    explicit RecordWriter(Records& out) : out_(out), used_(out.bytes.size()) {}
+    void start_pass(std::size_t most_bytes) {
+        // The bytes past the records ended so far are still blanks.
+        out_.bytes.resize(used_ + most_bytes, ' ');
+        base_ = out_.bytes.data();
+        at_ = base_ + used_;
     }
+    // Where the next text goes.  Text after skipped columns keeps them as
+    // blanks; skipped columns at the end of a record are never written.
+    char* text() {
+        at_ += pending_blanks_;
+        pending_blanks_ = 0;
+        return at_;
+    }
+    void literal(const std::string& t) { at_ = std::copy(t.begin(), t.end(), text()); }
     void skip(int columns) { pending_blanks_ += static_cast<std::size_t>(columns); }
     void end_record() {
-        out_.ends.push_back(out_.bytes.size());
+        used_ = static_cast<std::size_t>(at_ - base_);
+        out_.ends.push_back(used_);
         pending_blanks_ = 0;
     }
+    // Gives the bytes back the room that the pass did not take.
+    void finish() { out_.bytes.resize(used_); }
     void item(const LayoutItem& field, const Item& item) {
         bool fits = (field.kind == LayoutItem::REAL_FIELD && item.kind == Item::REAL) ||
                     (field.kind == LayoutItem::INTEGER_FIELD && item.kind == Item::INTEGER) ||
                     (field.kind == LayoutItem::WORD_FIELD && item.kind == Item::WORD);
         if (!fits) throw std::logic_error("write: item of another type for field " + field.field_name());
         if (item.kind == Item::REAL)
-            append_real(text(), item.r, field.width, field.decimals);
+            at_ = put_real(text(), item.r, field.width, field.decimals);
         else if (item.kind == Item::INTEGER)
-            append_integer(text(), item.i, field.width);
+            at_ = put_integer(text(), item.i, field.width);
         else
-            append_word(text(), item.w, field.width);
+            at_ = put_word(text(), item.w, field.width);
     }
 
 private:
     Records& out_;
+    std::size_t used_;  // the bytes of the records ended so far
+    char* base_ = nullptr;
+    char* at_ = nullptr;
     std::size_t pending_blanks_ = 0;
 };
 }  // namespace
 
 void format_into(Records& out, Layout layout, std::span<const Item> items) {
-    const std::vector<LayoutItem>& parts = layout_items(layout);
-    if (!items.empty() && !has_field(parts))
+    const ParsedLayout& parsed = parsed_layout(layout);
+    if (!items.empty() && !parsed.has_field)
         throw std::logic_error(std::string("write: items for a layout without fields: ") + layout.text());
     RecordWriter writer(out);
     std::size_t next = 0;
     for (;;) {
-        for (const LayoutItem& part : parts) {
+        writer.start_pass(parsed.pass_bytes);
+        for (const LayoutItem& part : parsed.items) {
             switch (part.kind) {
-                case LayoutItem::TEXT: writer.text() += part.text; break;
+                case LayoutItem::TEXT: writer.literal(part.text); break;
                 case LayoutItem::BLANKS: writer.skip(part.width); break;
                 case LayoutItem::SLASH: writer.end_record(); break;
                 default:
                     // The statement ends at the first field without an item.
-                    if (next == items.size()) return writer.end_record();
+                    if (next == items.size()) {
+                        writer.end_record();
+                        return writer.finish();
+                    }
                     writer.item(part, items[next++]);
             }
         }
         writer.end_record();
-        if (next == items.size()) return;
+        if (next == items.size()) return writer.finish();
         // more items: the layout again, on a new record
     }
 }

@@ -87,21 +87,20 @@ std::string LayoutItem::field_name() const {
     return (kind == INTEGER_FIELD ? "I" : "A") + w;
 }
 
-const std::vector<LayoutItem>& layout_items(Layout layout) {
+const ParsedLayout& parsed_layout(Layout layout) {
     // A layout is a string literal: each one is taken apart once per run.
-    static std::unordered_map<const char*, std::vector<LayoutItem>> parsed;
+    static std::unordered_map<const char*, ParsedLayout> parsed;
     auto [at, is_new] = parsed.try_emplace(layout.text());
+    ParsedLayout& p = at->second;
     if (is_new) {
         std::size_t i = 0;
-        parse(layout.text(), i, at->second);
+        parse(layout.text(), i, p.items);
+        for (const LayoutItem& item : p.items) {
+            p.has_field = p.has_field || item.is_field();
+            p.pass_bytes += item.kind == LayoutItem::TEXT ? item.text.size() : static_cast<std::size_t>(item.width);
+        }
     }
-    return at->second;
-}
-
-bool has_field(const std::vector<LayoutItem>& items) {
-    for (const LayoutItem& item : items)
-        if (item.is_field()) return true;
-    return false;
+    return p;
 }
 
 }  // namespace textio

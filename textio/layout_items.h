@@ -2,6 +2,7 @@
 // for the record writer and the field reader.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,14 @@ struct LayoutItem {
     std::string field_name() const;
 };
 
-const std::vector<LayoutItem>& layout_items(Layout layout);
-bool has_field(const std::vector<LayoutItem>& items);
+// A layout's items with what the record writer needs of them every time.
+struct ParsedLayout {
+    std::vector<LayoutItem> items;
+    bool has_field = false;
+    std::size_t pass_bytes = 0;  // the most bytes one pass over the items writes
+};
+
+// Taken apart on first use; the same layout is never parsed twice in a run.
+const ParsedLayout& parsed_layout(Layout layout);
 
 }  // namespace textio

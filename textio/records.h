@@ -26,8 +26,9 @@ struct Records {
 // Appends the records of a write statement (trailing nX columns left out).
 void format_into(Records& out, Layout layout, std::span<const Item> items);
 
-// Appends Fw.d or Iw of one value, exactly as a record holds it.
-void append_real(std::string& out, float x, int w, int d);
-void append_integer(std::string& out, std::int32_t x, int w);
+// Writes Fw.d or Iw of one value into the w blanks at `out`, exactly as a
+// record holds it, and gives the end of the field.
+char* put_real(char* out, float x, int w, int d);
+char* put_integer(char* out, std::int32_t x, int w);
 
 }  // namespace textio

@@ -1,6 +1,6 @@
 #include "wave/involute.h"
 
-#include <vector>
+#include <cstddef>
 
 #include "textio/math.h"
 #include "textio/run_error.h"
@@ -16,11 +16,14 @@ constexpr float STEP = 0.000002f;
 // than -1.5 rad, still above -pi/2).
 constexpr float RISING_LIMIT = 1.5f;
 
-// The steps x0, x1, ... of one search, each a stored REAL one step below
-// the one before, made as far as they are asked for.
-const Real& step(std::vector<Real>& steps, std::size_t k) {
-    while (steps.size() <= k) steps.push_back(steps.back() - STEP);
-    return steps[k];
+// The stored angle k steps below x, each step a stored REAL one step below
+// the one before.  Float arithmetic gives each step exactly as the stored
+// extended difference would (checked for every float): the exact difference
+// of two floats rounds to the same float either way.
+Real steps_below(Real x, std::size_t k) {
+    float v = x.value();
+    for (; k > 0; --k) v -= STEP;
+    return v;
 }
 
 // The plain search, one tangent per step.
@@ -45,21 +48,26 @@ Real inverse_involute(Ext y, float offset) {
     // the angle the first step not above y is found by doubling the count of
     // steps and then halving the interval: a few tangents instead of one per
     // step.
-    static std::vector<Real> steps;  // kept for its storage
-    steps.assign(1, start);
+    Real x_above = start, x_below = steps_below(start, 1);  // the steps at `above`, `below`
     std::size_t above = 0, below = 1;
-    while (involute(step(steps, below)) > y) {
+    while (involute(x_below) > y) {
+        x_above = x_below;
+        x_below = steps_below(x_below, below);
         above = below;
         below *= 2;
     }
     while (below - above > 1) {
         std::size_t middle = above + (below - above) / 2;
-        if (involute(step(steps, middle)) > y)
+        Real x_middle = steps_below(x_above, middle - above);
+        if (involute(x_middle) > y) {
             above = middle;
-        else
+            x_above = x_middle;
+        } else {
             below = middle;
+            x_below = x_middle;
+        }
     }
-    return step(steps, below);
+    return x_below;
 }
 
 }  // namespace wave
