@@ -4,6 +4,7 @@
 
 #include "belt/mode_factor.h"
 #include "textio/io.h"
+#include "textio/student_header.h"
 
 namespace belt {
 
@@ -11,14 +12,10 @@ namespace {
 
 constexpr textio::Layout TITLE =
     R"L(5X "программа BELT-расчет ременных передач")L";
-constexpr textio::Layout DEPARTMENT_PROMPT =
-    R"L(5X "KAФEДPA 'ЛОРВИСТАНЕКА' ЭНВО" / 10X "CTУДEHT(Ф.И.O.)")L";
-constexpr textio::Layout DEPARTMENT_LINE =
-    R"L(5X "KAФEДPA 'ЛОРВИСТАНЕКА' ЭНВО" / 5X "CTУДEHT(Ф.И.O.)" 5A4)L";
-constexpr textio::Layout GROUP_PROMPT =
-    R"L(5X "ГPУППA")L";
-constexpr textio::Layout GROUP_LINE =
-    R"L(5X "ГPУППA " 5A4)L";
+constexpr textio::StudentHeader STUDENT_HEADER{
+    R"L(5X "KAФEДPA 'ЛОРВИСТАНЕКА' ЭНВО" / 10X "CTУДEHT(Ф.И.O.)")L",
+    R"L(5X "KAФEДPA 'ЛОРВИСТАНЕКА' ЭНВО" / 5X "CTУДEHT(Ф.И.O.)" 5A4)L",
+    R"L(5X "ГPУППA")L", R"L(5X "ГPУППA " 5A4)L"};
 constexpr textio::Layout DATA_PROMPT =
     R"L(5X "BBOДИTE ИCXOДHЫE ДAHЫE ДЛЯ PACЧETA" / 5X "PEMEHHOЙ ПEPEДAЧИ")L";
 constexpr textio::Layout DATA_HEADING =
@@ -144,12 +141,7 @@ void echo(const INTEGER& TIPRM, const Real& P1, const Real& N1, const Real& U, c
 void belt_input(INTEGER& TIPRM, Real& P1, Real& N1, Real& U, Real& A, Real& KSUT, Real& KNAG, Real& TIPDV,
                 Real& ZMAX) {
     textio::write_both(TITLE);
-    textio::screen_only(DEPARTMENT_PROMPT);
-    textio::read_console("5A4", NAME);
-    textio::write_both(DEPARTMENT_LINE, NAME);
-    textio::screen_only(GROUP_PROMPT);
-    textio::read_console("5A4", GROUP);
-    textio::write_both(GROUP_LINE, GROUP);
+    textio::ask_student(STUDENT_HEADER, NAME, GROUP);
     textio::screen_only(DATA_PROMPT);
     textio::write_both(DATA_HEADING);
     while (!ask_all(TIPRM, P1, N1, U, A, KSUT, KNAG, TIPDV, ZMAX)) {

@@ -8,6 +8,7 @@
 #include "gear/program.h"
 #include "gear/range_check.h"
 #include "textio/io.h"
+#include "textio/student_header.h"
 
 namespace cylindrical {
 
@@ -23,12 +24,7 @@ using textio::Ext;
 textio::StudentText NAME, GROUP;
 
 void student_header(const Dialogue& d) {
-    textio::screen_only(d.department_prompt);
-    textio::read_console("5A4", NAME);
-    textio::write_both(d.name_line, NAME);
-    textio::screen_only(R"(10X "ГPУППA ")");
-    textio::read_console("5A4", GROUP);
-    textio::write_both(R"(10X "ГPУППA " 5A4)", GROUP);
+    textio::ask_student({d.department_prompt, d.name_line, R"(10X "ГPУППA ")", R"(10X "ГPУППA " 5A4)"}, NAME, GROUP);
 }
 
 Real& real_field(const AnswerField& f, DesignData& D, TableData& T) {

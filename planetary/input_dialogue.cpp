@@ -3,6 +3,7 @@
 #include "planetary/input_dialogue.h"
 
 #include "textio/io.h"
+#include "textio/student_header.h"
 
 namespace planetary {
 
@@ -11,10 +12,10 @@ namespace {
 // Kept for the run; nothing else reads them.
 textio::StudentText NAME, GROUP;
 
-constexpr textio::Layout DEPARTMENT_PROMPT = R"L(10X, "KAФEДPA 'ЛОРВИСТАНЕКА' ЭНВО" / 10X, "CTУДEHT(Ф.И.O.)")L";
-constexpr textio::Layout NAME_LINE = R"L(10X, "KAФEДPA 'ЛОРВИСТАНЕКА' ЭНВО" / 10X, "CTУДEHT(Ф.И.O.)", 5A4)L";
-constexpr textio::Layout GROUP_PROMPT = R"L(10X, "ГPУППA ")L";
-constexpr textio::Layout GROUP_LINE = R"L(10X, "ГPУППA ", 5A4)L";
+constexpr textio::StudentHeader STUDENT_HEADER{
+    R"L(10X, "KAФEДPA 'ЛОРВИСТАНЕКА' ЭНВО" / 10X, "CTУДEHT(Ф.И.O.)")L",
+    R"L(10X, "KAФEДPA 'ЛОРВИСТАНЕКА' ЭНВО" / 10X, "CTУДEHT(Ф.И.O.)", 5A4)L",
+    R"L(10X, "ГPУППA ")L", R"L(10X, "ГPУППA ", 5A4)L"};
 constexpr textio::Layout INPUT_ECHO = R"L(/ 11X, "ИCX. ДAHHЫE ПOЛЬЗOBATEЛЯ:")L"
     R"L( / 3X, "TT=", F8.1, "-BPAЩAЮЩ. MOMEHT HA TИXOX.", " BAЛУ B H.M.")L"
     R"L( / 3X, "NT=", F8.1, "-ЧACTOTA BPAЩEH.TИX.", " BAЛA B MИH-1")L"
@@ -39,12 +40,7 @@ void ask_real(textio::Layout prompt, Real& X) {
 
 void planetary_input(Real& TT, Real& NT, Real& LH, INTEGER& NRR, Real& UREMA, Real& NW, Real& SF, Real& KOL,
                      Real& OMEG, Real& CONSOL, Real& TIPRE, Real& ZAMFS) {
-    textio::screen_only(DEPARTMENT_PROMPT);
-    textio::read_console("5A4", NAME);
-    textio::write_both(NAME_LINE, NAME);
-    textio::screen_only(GROUP_PROMPT);
-    textio::read_console("5A4", GROUP);
-    textio::write_both(GROUP_LINE, GROUP);
+    textio::ask_student(STUDENT_HEADER, NAME, GROUP);
 
     ask_real(R"L(9X, "HAБEPИTE ИCXOДHЫE ДAHHЫE:" / " BPAЩAЮЩИЙ MOMEHT HA TИXOX.BAЛУ B H.M. TT=")L", TT);
     ask_real(R"L(" ЧACTOTA BPAЩEH.TИXOXOД.BAЛA B MИH-1 NT=")L", NT);

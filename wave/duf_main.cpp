@@ -1,6 +1,7 @@
 #include "wave/duf_main.h"
 
 #include "textio/io.h"
+#include "textio/student_header.h"
 #include "textio/math.h"
 #include "wave/design_pass.h"
 #include "wave/series.h"
@@ -13,10 +14,8 @@ using textio::Layout;
 namespace {
 
 constexpr Layout TITLE = R"~(5X "РАСЧЕТ ВОЛНОВОЙ ПЕРЕДАЧИ:")~";
-constexpr Layout NAME_PROMPT = R"~(3X "ФАМИЛИЯ ПОЛЬЗОВАТЕЛЯ:")~";
-constexpr Layout NAME_LINE = R"~(5X "ПОЛЬЗОВАТЕЛЬ  (Ф.И.O.)" 5A4)~";
-constexpr Layout GROUP_PROMPT = R"~(3X "ГРУППА:")~";
-constexpr Layout GROUP_LINE = R"~(5X "ГPУППA" 5A4)~";
+constexpr textio::StudentHeader STUDENT_HEADER{R"~(3X "ФАМИЛИЯ ПОЛЬЗОВАТЕЛЯ:")~", R"~(5X "ПОЛЬЗОВАТЕЛЬ  (Ф.И.O.)" 5A4)~",
+                                              R"~(3X "ГРУППА:")~", R"~(5X "ГPУППA" 5A4)~"};
 
 constexpr Layout Q_R =
     R"~(9X "HAБEPИTE ИCXOДHЫE ДAHHЫE:")~"
@@ -75,12 +74,7 @@ void ask(Layout prompt, INTEGER& value) {
 
 void student_header() {
     textio::StudentText NAME, GROUP;
-    textio::screen_only(NAME_PROMPT);
-    textio::read_console("5A4", NAME);
-    textio::write_both(NAME_LINE, NAME);
-    textio::screen_only(GROUP_PROMPT);
-    textio::read_console("5A4", GROUP);
-    textio::write_both(GROUP_LINE, GROUP);
+    textio::ask_student(STUDENT_HEADER, NAME, GROUP);
 }
 
 void questions() {
