@@ -5,11 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "tests/support/reducer_run.h"
+#include "tests/support/seeded_answers.h"
 #include "textio/cp866.h"
 
 using namespace testing_support;
@@ -418,12 +418,8 @@ TEST(BeltRun, ExistingResultsFileIsNotTouched) {
 }
 
 TEST(BeltRun, SeededEverydayDataKeepEveryIdentity) {
-    std::mt19937 rng(20261226);
-    auto real = [&rng](double lo, double hi) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.3f", std::uniform_real_distribution<double>(lo, hi)(rng));
-        return std::string(buf);
-    };
+    SeededAnswers answers(20261226);
+    auto real = [&answers](double lo, double hi) { return answers.real(lo, hi); };
     for (int run = 0; run < 30; ++run) {
         std::map<std::string, std::string> a = {{"TIPRM", "0"},
                                                 {"P1", real(0.5, 30)},

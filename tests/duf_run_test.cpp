@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "tests/support/reducer_run.h"
+#include "tests/support/seeded_answers.h"
 #include "textio/cp866.h"
 
 using namespace testing_support;
@@ -366,16 +366,10 @@ TEST(DufRun, OnlyPositionsInTheSeriesAreComputed) {
 // error of the numeric model (typed values can reach one), never with a
 // crash, a hang or a value that is not a number.
 TEST(DufRun, RandomAnswersEndNormallyOrWithAMathError) {
-    std::mt19937 rng(20261226);
-    auto real = [&rng](double lo, double hi) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.3f", std::uniform_real_distribution<double>(lo, hi)(rng));
-        return std::string(buf);
-    };
-    auto whole = [&rng](int lo, int hi) { return std::to_string(std::uniform_int_distribution<int>(lo, hi)(rng)); };
-    auto pick = [&rng](std::vector<std::string> choices) {
-        return choices[std::uniform_int_distribution<std::size_t>(0, choices.size() - 1)(rng)];
-    };
+    SeededAnswers typed(20261226);
+    auto real = [&typed](double lo, double hi) { return typed.real(lo, hi); };
+    auto whole = [&typed](int lo, int hi) { return typed.whole(lo, hi); };
+    auto pick = [&typed](std::vector<std::string> choices) { return typed.pick(std::move(choices)); };
     for (int run = 0; run < 40; ++run) {
         std::map<std::string, std::string> a = answers({{"R", pick({"1.", "2.", "3.", "0.", "3"})},
                                                         {"TT", real(0.1, 30000)},

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "belt/jx_tables.h"
 #include "tests/support/reducer_run.h"
+#include "tests/support/seeded_answers.h"
 #include "textio/cp866.h"
 
 using namespace testing_support;
@@ -316,12 +316,8 @@ TEST(JxRun, ErrorsEndTheRunAndKeepWhatWasWritten) {
 // ranges are the cases above): each run ends normally, and every printed
 // row is a number and a consistent drive.
 TEST(JxRun, RandomAnswersWithinTheBounds) {
-    std::mt19937 rng(20261226);
-    auto real = [&rng](double lo, double hi) {
-        char buf[32];
-        std::snprintf(buf, sizeof buf, "%.2f", std::uniform_real_distribution<double>(lo, hi)(rng));
-        return std::string(buf);
-    };
+    SeededAnswers typed(20261226);
+    auto real = [&typed](double lo, double hi) { return typed.real(lo, hi, 2); };
     for (int run = 0; run < 100; ++run) {
         std::vector<std::string> answers = {real(0.1, 10),  real(1, 3000), real(1, 8),
                                             real(150, 900), real(1, 2.2),  real(1, 8)};

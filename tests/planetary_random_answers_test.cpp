@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/seeded_answers.h"
 #include "tests/support/planetary_run.h"
+#include "tests/support/seeded_answers.h"
 
 using namespace testing_support;
 

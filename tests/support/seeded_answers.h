@@ -12,10 +12,10 @@ namespace testing_support {
 class SeededAnswers {
 public:
     explicit SeededAnswers(unsigned seed) : rng_(seed) {}
-    // A real typed with its point and three decimals.
-    std::string real(double lo, double hi) {
+    // A real typed with its point and `decimals` decimals.
+    std::string real(double lo, double hi, int decimals = 3) {
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%.3f", std::uniform_real_distribution<double>(lo, hi)(rng_));
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, std::uniform_real_distribution<double>(lo, hi)(rng_));
         return buf;
     }
     std::string whole(int lo, int hi) { return std::to_string(std::uniform_int_distribution<int>(lo, hi)(rng_)); }
