@@ -5,6 +5,12 @@
 
 namespace gear {
 
+Real wall_thickness(const Real& T) {
+    Real W = 2 * textio::pow(0.1f * T, 0.25f);
+    if (W < 6) W = 6;
+    return W;
+}
+
 INTEGER hardness_class(const Real& HRC1) {
     INTEGER HARDNESS_CLASS = 2;
     if (HRC1 <= 35) HARDNESS_CLASS = 1;

@@ -1,10 +1,14 @@
-// The price, energy and motor-price steps of the masses and costs, shared by
-// the cylindrical and the planetary reducer programs.
+// The wall, price, energy and motor-price steps of the masses and costs,
+// shared by the cylindrical and the planetary reducer programs.
 #pragma once
 
 #include "gear/data_areas.h"
 
 namespace gear {
+
+// The housing wall from a shaft torque: 2*(0.1*T)^0.25, but never thinner
+// than 6 mm.
+Real wall_thickness(const Real& T);
 
 // 1 up to 35 HRC, 3 above 50 HRC, 2 between.
 INTEGER hardness_class(const Real& HRC1);

@@ -30,13 +30,6 @@ HousingForm housing_form(const Real& TIPRE) {
     return HousingForm::UNFOLDED;
 }
 
-// 2*(0.1*T)^0.25, but never thinner than 6 mm.
-Real wall_thickness(const Real& T) {
-    Real W = 2 * textio::pow(0.1f * T, 0.25f);
-    if (W < 6) W = 6;
-    return W;
-}
-
 }  // namespace
 
 void mass_and_cost(const Real& AW_FAST, const Real& AW_SLOW, const Real& AW_THIRD, const Real& BW_FAST,

@@ -9,13 +9,6 @@ using textio::Ext;
 
 namespace {
 
-// 2*(0.1*T)^0.25, but never thinner than 6 mm.
-Real wall_thickness(const Real& T) {
-    Real W = 2 * textio::pow(0.1f * T, 0.25f);
-    if (W < 6) W = 6;
-    return W;
-}
-
 const Real& larger(const Real& a, const Real& b) { return b > a ? b : a; }
 
 Ext sq(Ext x) { return x * x; }
@@ -40,7 +33,7 @@ void mass_and_cost(const Real& AW_FAST, const Real& AW_SLOW, const Real& /*AW_TH
     if (BKAN > 0) BKAN = (9.28f * M + 0.974f) * BET;
 
     // 2. Walls from the second shaft's torque, shafts from their own.
-    Real W = wall_thickness(TVL2);
+    Real W = gear::wall_thickness(TVL2);
     Real SHAFT_D1 = 10 * textio::pow(TVL1, 0.3333333f);
     Real SHAFT_D2 = 8 * textio::pow(TVL2, 0.3333333f);
     Real SHAFT_D3 = 0;
@@ -59,7 +52,7 @@ void mass_and_cost(const Real& AW_FAST, const Real& AW_SLOW, const Real& /*AW_TH
         B = BKAN + 6.6f * W + BW_FAST;
         V_c = (2.6f * sq(1.4f * AW_FAST) + 1.68f * AW_FAST * BW_FAST) * W * PI;
     } else if (Ext(TIPRE) == 11) {  // two stages in series
-        W = wall_thickness(TVL3);
+        W = gear::wall_thickness(TVL3);
         d3 = 7 * textio::pow(TVL3, 0.3333333f);
         D = larger(DWB_FAST, DWB_SLOW);
         L = 1.1f * D + W;
