@@ -1,8 +1,8 @@
 #include "gear/allowable_stresses.h"
 
 #include "gear/root_operand.h"
+#include "gear/table_index.h"
 #include "textio/math.h"
-#include "textio/run_error.h"
 
 namespace gear {
 
@@ -116,7 +116,7 @@ void allowable_stresses(const Real (&MUH)[6], const Real (&MUF)[12], const Real&
                         Real& SGF1D, Real& SGF2D, Real& SGFM1D, Real& SGFM2D) {
     // The regime number selects one of six contact factors (and one of six
     // bending factors of either half): outside them the stresses have no value.
-    if (NRR < 0 || NRR > 5) textio::raise_math_error(6201, "allowable stresses");
+    check_table_index(NRR + 1, 6, "allowable stresses");
     const Real NHE2 = 60 * MUH[NRR] * LH * WHEEL_SPEED * NZAC2;
     const Real NHE1 = NHE2 * U * NZAC1 / NZAC2;
 
