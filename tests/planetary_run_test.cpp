@@ -303,6 +303,26 @@ TEST(PlanetaryRun, ExistingResultsFileIsLeftAlone) {
     }
 }
 
+// A regime number or a reducer type outside the data file's tables: each
+// variant meets the domain error where the table is read (the regime before
+// any mesh is reported, the type at the costs) and the run goes on.
+TEST(TirnRun, ValuesOutsideTheTablesRefuseEachVariant) {
+    const struct {
+        std::string question, answer;
+        std::size_t meshes;
+    } cases[] = {{"NRR", "7", 0}, {"TIPRE", "15.", 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.question);
+        ReducerRun r = run_with("TIRN", {{c.question, c.answer}});
+        ASSERT_EQ(r.result.exit_code, 0) << r.result.err;
+        EXPECT_NE(r.console.find(STOP), std::string::npos);
+        const std::string line = " ЭТОТ ВАРИАНТ РАССЧИТАТЬ НЕЛЬЗЯ: МАТЕМАТИЧЕСКАЯ ОШИБКА В РАСЧЕТЕ\r\n";
+        EXPECT_EQ(count_of(r.file, line), 9);
+        EXPECT_EQ(count_of(r.file, "К.П.Д. редуктора KPD="), 0);
+        EXPECT_EQ(count_of(r.file, SUN_SATELLITE) + count_of(r.file, "ТИХОХОДНАЯ СТУПЕНЬ:"), 9 * c.meshes / 2);
+    }
+}
+
 TEST(TirnosRun, NoOutputSpeedIsAFatalDivision) {
     ReducerRun r = run_with("TIRNOS", {{"NT", "0."}});
     EXPECT_EQ(r.result.exit_code, 131);
