@@ -12,8 +12,9 @@ namespace planetary {
 // divisibility and assembly conditions within six tries (or a try would leave
 // the sun without teeth, or no ring shift of 0 or more is reached); the sun
 // and ring teeth are then those of the last try, the satellite teeth, shifts,
-// angles and shift reductions as they came in.  Satellites that would touch are reported on the console; the stage is
-// still completed for the chosen teeth.
+// angles and shift reductions as they came in.  Satellites that would touch
+// are reported on the console; the stage is still completed for the chosen
+// teeth.
 bool planetary_teeth(const PlanetaryData& P, const MeshState& S, const Real& STAGE_RATIO, const Real& ZAMAX,
                      const Real& NW, Real& SUN_SHIFT, Real& SATELLITE_SHIFT, Real& RING_SHIFT, Real& SUN_TEETH,
                      Real& SATELLITE_TEETH, Real& RING_TEETH, Real& ALFTW_AG, Real& ALFTW_GB,
