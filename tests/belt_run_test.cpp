@@ -374,6 +374,19 @@ TEST(BeltDialogue, NumbersAsTyped) {
     EXPECT_EQ(r.file, HEADER);
 }
 
+TEST(BeltDialogue, InputEndingInARepeatedQuestionEndsTheRun) {
+    auto refused = everyday("1");
+    refused["U"] = "20.";
+    const std::vector<std::string> menu_again = {"7"};
+    for (const std::vector<std::string>& typed : {menu_again, pass(refused)}) {
+        SCOPED_TRACE(typed.size());
+        BeltRun r = run_belt(typed);
+        EXPECT_EQ(r.result.exit_code, 1);
+        EXPECT_NE(r.result.err.find("run-time error F6501: READ(CON)"), std::string::npos) << r.result.err;
+        EXPECT_EQ(r.file, HEADER);
+    }
+}
+
 TEST(BeltRun, HugeBeltCountsEndAtOnce) {
     // 0.001 1/min: a torque of 477 million N·m and millions of belts a pulley.
     auto a = everyday("1");
