@@ -18,9 +18,6 @@ Real nearest_in_series(const Real& X, INTEGER STEP) {
     return std_series(I);
 }
 
-// The routine's own values, kept between calls.
-Real MEAN_DIAMETER, WORKING_DISTANCE;
-
 }  // namespace
 
 Real centre_distance(const Real& L, const Real& MEAN_CIRCUMFERENCE, const Real& HALF_DIFFERENCE) {
@@ -34,10 +31,10 @@ void belt_geometry(const Real& D1, const Real& U, const Real& A, const Real& MIN
     D2 = (1 - SLIDING_FACTOR) * D1 * U;
     D2 = nearest_in_series(D2, 1);
     UACT = D2 / D1 / (1 - SLIDING_FACTOR);
-    MEAN_DIAMETER = (D1 + D2) / 2;
+    const Real MEAN_DIAMETER = (D1 + D2) / 2;
     HALF_DIFFERENCE = (D2 - D1) / 2;
     MEAN_CIRCUMFERENCE = 3.1416f * MEAN_DIAMETER;
-    WORKING_DISTANCE = A;
+    Real WORKING_DISTANCE = A;
     if (A < 1.2f * MEAN_DIAMETER) WORKING_DISTANCE = 1.2f * MEAN_DIAMETER;
     Ext ratio = HALF_DIFFERENCE / WORKING_DISTANCE;
     L = MEAN_CIRCUMFERENCE + WORKING_DISTANCE * (2 + ratio * ratio);

@@ -1,6 +1,6 @@
 #include "belt/jx_tables.h"
 
-#include "textio/cp866.h"
+#include "belt/text_word.h"
 
 namespace belt::jx {
 
@@ -36,20 +36,14 @@ const INTEGER STD_DIAMETERS[STD_DIAMETER_COUNT] = {
     63,  71,  80,  90,  100, 112, 125, 140, 160, 180, 200, 224,  250,  280,  315,
     355, 400, 450, 500, 560, 630, 710, 800, 900, 1000, 1120, 1250, 1400, 1600, 1800};
 
-textio::Word word(const char* utf8) {
-    std::string bytes = textio::utf8_to_cp866(utf8);
-    textio::Word w;
-    for (std::size_t i = 0; i < 4 && i < bytes.size(); ++i) w.c[i] = bytes[i];
-    return w;
-}
-
 }  // namespace
 
 const Section& section(INTEGER SECTION) { return SECTION_TABLE[SECTION - 1]; }
 
 const textio::Word& section_name(INTEGER SECTION) {
     // O, A and B are Latin letters, Б is Cyrillic.
-    static const textio::Word NAMES[SECTIONS] = {word("O   "), word("A   "), word("Б   "), word("B   ")};
+    static const textio::Word NAMES[SECTIONS] = {text_word("O   "), text_word("A   "), text_word("Б   "),
+                                                 text_word("B   ")};
     return NAMES[SECTION - 1];
 }
 

@@ -58,7 +58,7 @@ Next design_variant(const Real& UREMR, const Real& RP1, const Real& RN1, const R
     W.X = W.L - PI * (W.D1 + W.D2) / 2;
     W.A = W.X / 4 + textio::sqrt(W.X * W.X - 2 * ((W.D2 - W.D1) * (W.D2 - W.D1))) / 4;
     W.S = (W.D2 - W.D1) / 2 / W.A;
-    W.TWO_GAMMA = 2 * textio::atan(W.S / textio::sqrt(1 - W.S * W.S));
+    W.TWO_GAMMA = 2 * textio::arcsin(W.S);
     W.WRAP_ANGLE = PI - W.TWO_GAMMA;
     W.WRAP_FACTOR = 1.24f * (1 - textio::pow(2.71828f, -18 * W.WRAP_ANGLE / (11 * PI)));
     W.LENGTH_FACTOR = textio::pow(W.L / s.BASE_LENGTH, 0.166667f);

@@ -32,9 +32,10 @@ Real standard_teeth(const Real& COUNT) {
     return TEETH_SERIES[k];
 }
 
+constexpr Real PI = 3.1416f;
+
 // The routine's working values, kept between calls.
 struct Working {
-    Real PI = 3.1416f;
     Real WORKING_MODE_FACTOR;
     Real M, B, Q, STRETCH, TIP_REDUCTION, WIDTH_FACTOR, F, OPTIMAL_SPEED, POWER_LIMIT;
     Real Z1, Z2, D1, D2, V, WORKING_DISTANCE, TEETH_IN_MESH, LENGTH, BELT_TEETH;
@@ -55,7 +56,7 @@ void report_drive() {
     w.DA2 = w.CORRECTION * w.Z2 + w.D2 - 2 * w.TIP_REDUCTION;
     w.W = w.V * 1000 / w.L;
     w.BCH = w.B + w.M;
-    w.OB = (w.D1 * w.D1 + w.D2 * w.D2) * w.PI * w.BCH / 4e9f;
+    w.OB = (w.D1 * w.D1 + w.D2 * w.D2) * PI * w.BCH / 4e9f;
     w.CENRM = ((w.BELT_TEETH / 100 - 1) * w.M + w.B) * 0.2f;
     textio::write_both(
         R"L(2X "модуль зубчатого ремня M=" F7.2 "мм")L"
@@ -106,7 +107,7 @@ Outcome width_design(const ModuleData& m, INTEGER WIDTH, const Real& P1, const R
             return Outcome::NEXT_MODULE;
         }
         w.D1 = w.M * w.Z1;
-        w.V = N1 * w.PI * w.D1 / 60000;
+        w.V = N1 * PI * w.D1 / 60000;
         Ext shortfall = P1 * 1000 - (w.F - w.Q * w.V * w.V) * w.B * w.WIDTH_FACTOR * w.V;
         if (shortfall > 0) {
             if (w.V > w.OPTIMAL_SPEED) {
@@ -119,7 +120,7 @@ Outcome width_design(const ModuleData& m, INTEGER WIDTH, const Real& P1, const R
         if (A < 0.55f * (U + 1) * w.D1) w.WORKING_DISTANCE = 0.55f * (U + 1) * w.D1;
         Ext s = (U - 1) * w.D1 / 2 / w.WORKING_DISTANCE;
         Ext twice_gamma = 2 * textio::arcsin(s);
-        w.TEETH_IN_MESH = (1 - twice_gamma / w.PI) * w.Z1 / 2;
+        w.TEETH_IN_MESH = (1 - twice_gamma / PI) * w.Z1 / 2;
         if (w.TEETH_IN_MESH < 6) continue;
         // The nearest whole number; a fraction of exactly one half goes down.
         Ext teeth = U * w.Z1;
@@ -128,17 +129,17 @@ Outcome width_design(const ModuleData& m, INTEGER WIDTH, const Real& P1, const R
         w.D2 = w.M * w.Z2;
         w.UACT = w.Z2 / w.Z1;
         w.HALF_DIFFERENCE = (w.D2 - w.D1) / 2;
-        w.MEAN_CIRCUMFERENCE = w.PI * (w.D1 + w.D2) / 2;
+        w.MEAN_CIRCUMFERENCE = PI * (w.D1 + w.D2) / 2;
         Ext ratio = w.HALF_DIFFERENCE / w.WORKING_DISTANCE;
         w.LENGTH = w.MEAN_CIRCUMFERENCE + w.WORKING_DISTANCE * (2 + ratio * ratio);
-        w.BELT_TEETH = w.LENGTH / w.PI / w.M;
+        w.BELT_TEETH = w.LENGTH / PI / w.M;
         if (w.BELT_TEETH < m.SMALLEST_BELT_TEETH) w.BELT_TEETH = m.SMALLEST_BELT_TEETH;
         if (m.LARGEST_BELT_TEETH < w.BELT_TEETH) {
             textio::screen_only(R"(2X "модуль зубч.ремня M=" F6.0 "мм" 1X "при L>LMAX")", w.M);
             return Outcome::NEXT_MODULE;
         }
         w.BELT_TEETH = standard_teeth(w.BELT_TEETH);
-        w.L = w.PI * w.M * w.BELT_TEETH;
+        w.L = PI * w.M * w.BELT_TEETH;
         w.FT = P1 * 1000 / w.V;
         w.TOOTH_PRESSURE = w.FT * 1.98f / w.TEETH_IN_MESH / w.B / m.TOOTH_HEIGHT;
         if (w.TOOTH_PRESSURE > textio::pow(1000 / N1, 0.43f)) continue;

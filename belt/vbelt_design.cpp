@@ -14,9 +14,9 @@ namespace belt {
 namespace {
 
 struct SectionData {
-    float PITCH_WIDTH, SECTION_AREA, MIN_LENGTH, LMAX, MASS_PER_METRE, PRICE_PER_METRE;
+    Real PITCH_WIDTH, SECTION_AREA, MIN_LENGTH, LMAX, MASS_PER_METRE, PRICE_PER_METRE;
     INTEGER FIRST_D1_POSITION;
-    float GROOVE_PITCH;
+    Real GROOVE_PITCH;
     INTEGER LENGTH_STEP;
 };
 
@@ -138,12 +138,9 @@ void vbelt_sections(const Real& DRIVING_TORQUE, const Real& N1, const Real& U, c
     }
     for (INTEGER SECTION = first; SECTION <= last; ++SECTION) {
         const SectionData& s = VBELT_SECTION_DATA[SECTION - 1];
-        const Real PITCH_WIDTH = s.PITCH_WIDTH, SECTION_AREA = s.SECTION_AREA, MIN_LENGTH = s.MIN_LENGTH,
-                   LMAX = s.LMAX, MASS_PER_METRE = s.MASS_PER_METRE, PRICE_PER_METRE = s.PRICE_PER_METRE,
-                   GROOVE_PITCH = s.GROOVE_PITCH;
-        vbelt_design(SECTION, s.FIRST_D1_POSITION, s.LENGTH_STEP, N1, TIPRM, ZMAX, PRICE_PER_METRE, PITCH_WIDTH,
-                     SECTION_AREA, MIN_LENGTH, LMAX, MASS_PER_METRE, GROOVE_PITCH, DRIVING_TORQUE, U, A,
-                     MODE_FACTOR);
+        vbelt_design(SECTION, s.FIRST_D1_POSITION, s.LENGTH_STEP, N1, TIPRM, ZMAX, s.PRICE_PER_METRE,
+                     s.PITCH_WIDTH, s.SECTION_AREA, s.MIN_LENGTH, s.LMAX, s.MASS_PER_METRE, s.GROOVE_PITCH,
+                     DRIVING_TORQUE, U, A, MODE_FACTOR);
     }
 }
 

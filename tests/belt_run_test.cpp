@@ -10,7 +10,6 @@
 
 #include "tests/support/reducer_run.h"
 #include "tests/support/seeded_answers.h"
-#include "textio/cp866.h"
 
 using namespace testing_support;
 
@@ -31,21 +30,10 @@ std::vector<std::string> pass(const std::map<std::string, std::string>& a) {
     return typed;
 }
 
-struct BeltRun {
-    RunResult result;
-    std::string file;     // BELT.REZ as UTF-8
-    std::string console;  // standard output as UTF-8
-};
+using BeltRun = ReducerRun;
 
 BeltRun run_belt(const std::vector<std::string>& answers) {
-    TempDir dir;
-    std::string typed = "IVANOV I.I.\nMT-31\n";
-    for (const std::string& a : answers) typed += a + "\n";
-    BeltRun r;
-    r.result = run("BELT", dir, typed);
-    r.file = textio::cp866_to_utf8(dir.read("BELT.REZ"));
-    r.console = textio::cp866_to_utf8(r.result.out);
-    return r;
+    return run_answers("BELT", TempDir(), "BELT.REZ", answers);
 }
 
 BeltRun run_belt(const std::map<std::string, std::string>& a) { return run_belt(pass(a)); }
@@ -384,6 +372,19 @@ TEST(BeltDialogue, NumbersAsTyped) {
     EXPECT_EQ(r.result.exit_code, 1);
     EXPECT_EQ(r.result.err, "\r\nrun-time error F6103: READ(CON)\r\n- invalid real\r\n");
     EXPECT_EQ(r.file, HEADER);
+}
+
+TEST(BeltDialogue, InputEndingInARepeatedQuestionEndsTheRun) {
+    auto refused = everyday("1");
+    refused["U"] = "20.";
+    const std::vector<std::string> menu_again = {"7"};
+    for (const std::vector<std::string>& typed : {menu_again, pass(refused)}) {
+        SCOPED_TRACE(typed.size());
+        BeltRun r = run_belt(typed);
+        EXPECT_EQ(r.result.exit_code, 1);
+        EXPECT_NE(r.result.err.find("run-time error F6501: READ(CON)"), std::string::npos) << r.result.err;
+        EXPECT_EQ(r.file, HEADER);
+    }
 }
 
 TEST(BeltRun, HugeBeltCountsEndAtOnce) {

@@ -12,20 +12,13 @@
 #include "belt/jx_tables.h"
 #include "tests/support/reducer_run.h"
 #include "tests/support/seeded_answers.h"
-#include "textio/cp866.h"
 
 using namespace testing_support;
 
 namespace {
 
 ReducerRun run_jx(const std::vector<std::string>& answers, const TempDir& dir) {
-    std::string typed = "IVANOV I.I.\nMT-31\n";
-    for (const std::string& a : answers) typed += a + "\n";
-    ReducerRun r;
-    r.result = run("JX", dir, typed);
-    r.file = textio::cp866_to_utf8(dir.read("JXT.REZ"));
-    r.console = textio::cp866_to_utf8(r.result.out);
-    return r;
+    return run_answers("JX", dir, "JXT.REZ", answers);
 }
 
 ReducerRun run_jx(const std::vector<std::string>& answers) {

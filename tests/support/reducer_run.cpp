@@ -15,10 +15,8 @@ const char* const COSTS = "масса редуктора";
 const char* const NOT_DESIGNED = "ЭТОТ ВАРИАНТ РАССЧИТАТЬ НЕЛЬЗЯ";
 const char* const OVERLOADED = "ВНИМАНИЕ:";
 
-ReducerRun run_reducer(const std::string& program, const std::string& data_name,
-                       const std::string& results_name, const std::vector<std::string>& answers) {
-    TempDir dir;
-    dir.copy_data("QUIBRO.DAT", data_name);
+ReducerRun run_answers(const std::string& program, const TempDir& dir, const std::string& results_name,
+                       const std::vector<std::string>& answers) {
     std::string typed = "IVANOV I.I.\nMT-31\n";
     for (const std::string& a : answers) typed += a + "\n";
     ReducerRun r;
@@ -26,6 +24,13 @@ ReducerRun run_reducer(const std::string& program, const std::string& data_name,
     r.file = textio::cp866_to_utf8(dir.read(results_name));
     r.console = textio::cp866_to_utf8(r.result.out);
     return r;
+}
+
+ReducerRun run_reducer(const std::string& program, const std::string& data_name,
+                       const std::string& results_name, const std::vector<std::string>& answers) {
+    TempDir dir;
+    dir.copy_data("QUIBRO.DAT", data_name);
+    return run_answers(program, dir, results_name, answers);
 }
 
 double Block::at(const std::string& name, int occurrence) const {

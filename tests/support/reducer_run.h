@@ -25,6 +25,11 @@ std::vector<std::string> in_order(const char* const (&questions)[N], const std::
     return typed;
 }
 
+// Runs `program` in `dir` with the student's name and group and then
+// `answers`, one a line, and reads the results file `results_name`.
+ReducerRun run_answers(const std::string& program, const TempDir& dir, const std::string& results_name,
+                       const std::vector<std::string>& answers);
+
 // Runs `program` in a fresh folder holding the shipped data file under
 // `data_name`, with the student's name and group and then `answers`, one a line.
 ReducerRun run_reducer(const std::string& program, const std::string& data_name,
