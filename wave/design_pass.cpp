@@ -29,16 +29,14 @@ constexpr Layout NO_MODULE = R"~(" ЭТОТ ВАРИАНТ РАССЧИТАТЬ 
 // The ratio, and the capacity torque where the mode asks for it.
 void ratio_and_torque(DufState& S) {
     S.U = S.U_INPUT;
-    bool from_series = false;
-    if (!mode(S, 1) && S.U <= 1) {
+    if (mode(S, 1))
+        S.DP = S.M * S.Z1;
+    else if (S.U <= 1)
         S.U = RATIO_SERIES[S.RATIO_VARIANT - 1];
-        from_series = true;
-    }
-    if (mode(S, 1) || from_series) {
-        if (mode(S, 1)) S.DP = S.M * S.Z1;
-        S.TORQUE_FACTOR = S.U >= 75 ? 35 : 26;
-        S.TT = cube(S.DP) * S.TORQUE_FACTOR * S.SGF0 * 1e-8f;
-    }
+    else
+        return;  // a typed ratio on a series diameter: the typed torque stands
+    S.TORQUE_FACTOR = S.U >= 75 ? 35 : 26;
+    S.TT = cube(S.DP) * S.TORQUE_FACTOR * S.SGF0 * 1e-8f;
 }
 
 // Walls and the relative deformation.
