@@ -362,6 +362,47 @@ TEST(DufRun, OnlyPositionsInTheSeriesAreComputed) {
     check_drives(p, true, 450, 5);
 }
 
+// A results file already there ends the run before anything is written; a
+// bad answer or the end of the input ends it with the read error, what was
+// written before it kept in the file (the title, name and group records).
+TEST(DufRun, InputErrorsEndTheRunWithWhatWasWrittenKept) {
+    {
+        TempDir dir;
+        dir.write("DUF.REZ", "old");
+        RunResult r = run("DUF", dir, "IVANOV I.I.\nMT-31\n");
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "\r\nrun-time error F6415: OPEN(DUF.REZ)\r\n- file already exists\r\n");
+        EXPECT_EQ(dir.read("DUF.REZ"), "old");
+    }
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> changes;
+        std::size_t typed;  // the answers typed, in the order asked
+        const char* err;
+    };
+    const Case cases[] = {
+        {"a letter in a real", {{"TT", "5OO."}}, 2, "\r\nrun-time error F6103: READ(CON)\r\n- invalid real\r\n"},
+        {"a point in an integer", {{"ID1", "1."}}, 8,
+         "\r\nrun-time error F6101: READ(CON)\r\n- invalid integer\r\n"},
+        {"the input ends", {}, 3, "\r\nrun-time error F6501: READ(CON)\r\n- end of file encountered\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        std::string typed = "IVANOV I.I.\nMT-31\n";
+        std::map<std::string, std::string> a = answers(c.changes);
+        for (std::size_t i = 0; i < c.typed; ++i) typed += a.at(QUESTIONS[i]) + "\n";
+        RunResult r = run("DUF", dir, typed);
+        EXPECT_EQ(r.exit_code, 1);
+        EXPECT_EQ(r.err, c.err);
+        std::vector<std::string> lines = lines_of(textio::cp866_to_utf8(dir.read("DUF.REZ")));
+        ASSERT_EQ(lines.size(), 3u);
+        EXPECT_EQ(lines[2], "     ГPУППAMT-31               ");
+        EXPECT_EQ(textio::cp866_to_utf8(r.out).find(STOP), std::string::npos);
+    }
+}
+
 // Seeded random answers of every mode: a run ends normally or with a math
 // error of the numeric model (typed values can reach one), never with a
 // crash, a hang or a value that is not a number.

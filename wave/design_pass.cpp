@@ -29,16 +29,14 @@ constexpr Layout NO_MODULE = R"~(" ЭТОТ ВАРИАНТ РАССЧИТАТЬ 
 // The ratio, and the capacity torque where the mode asks for it.
 void ratio_and_torque(DufState& S) {
     S.U = S.U_INPUT;
-    bool from_series = false;
-    if (!mode(S, 1) && S.U <= 1) {
+    if (mode(S, 1))
+        S.DP = S.M * S.Z1;
+    else if (S.U <= 1)
         S.U = RATIO_SERIES[S.RATIO_VARIANT - 1];
-        from_series = true;
-    }
-    if (mode(S, 1) || from_series) {
-        if (mode(S, 1)) S.DP = S.M * S.Z1;
-        S.TORQUE_FACTOR = S.U >= 75 ? 35 : 26;
-        S.TT = cube(S.DP) * S.TORQUE_FACTOR * S.SGF0 * 1e-8f;
-    }
+    else
+        return;  // a typed ratio on a series diameter: the typed torque stands
+    S.TORQUE_FACTOR = S.U >= 75 ? 35 : 26;
+    S.TT = cube(S.DP) * S.TORQUE_FACTOR * S.SGF0 * 1e-8f;
 }
 
 // Walls and the relative deformation.
@@ -158,24 +156,24 @@ void shaper_cutter(const Real& M, const Real& Z2, const WaveConstants& K, Real& 
         }
 }
 
-PassOutcome design_pass(DufState& S) {
+bool design_pass(DufState& S) {
     const WaveConstants& K = S.K;
     ratio_and_torque(S);
     walls_and_deformation(S);
     if (!mode(S, 1)) S.Z1 = aint(2 * S.U * K.KZ);
     S.X1 = (1.35f - S.DEFORMATION_COEF) / (0.86f / textio::pow(S.Z1, 0.3333f) - 0.04f);
-    if (!mode(S, 1) && !module_for_diameter(S)) return PassOutcome::FAILED_FIRST_CHECK;
+    if (!mode(S, 1) && !module_for_diameter(S)) return false;
     clearance_coefficients(S.M, K, S.C, S.ROF);
     teeth_and_depth(S);
 
     if (S.HD < S.M) {
         tooth_depth_message(S);
-        return PassOutcome::FAILED_FIRST_CHECK;
+        return false;
     }
     root_circle(S);
     if (S.HD < S.M) {
         tooth_depth_message(S);
-        if (mode(S, 1) || mode(S, 2) || mode(S, 3)) return PassOutcome::FAILED_SECOND_CHECK;
+        if (mode(S, 1) || mode(S, 2) || mode(S, 3)) return false;
     }
     tip_and_root_space(S);
 
@@ -185,7 +183,7 @@ PassOutcome design_pass(DufState& S) {
     S.LOAD_FRACTION = 0.4f;
     textio::write_both(PARAMETERS, S.DP, S.U, S.M, S.Z0, S.DA0);
     load_variants(S);
-    return PassOutcome::COMPLETED;
+    return true;
 }
 
 }  // namespace wave

@@ -7,9 +7,8 @@
 
 namespace wave {
 
-enum class PassOutcome { COMPLETED, FAILED_FIRST_CHECK, FAILED_SECOND_CHECK };
-
-PassOutcome design_pass(DufState& S);
+// True when the drive passed its checks and its load variants were written.
+bool design_pass(DufState& S);
 
 // Parts of the pass.
 

@@ -122,10 +122,10 @@ bool required_diameter_positions() {
 // when the run ends after them.
 bool ratio_variants() {
     for (S.RATIO_VARIANT = 1; S.RATIO_VARIANT <= 7; ++S.RATIO_VARIANT) {
-        PassOutcome outcome = design_pass(S);
+        bool designed = design_pass(S);
         if (mode(S, 1)) return false;
         if (mode(S, 2)) break;
-        if (outcome == PassOutcome::COMPLETED && S.RATIO_VARIANT == 5) break;
+        if (designed && S.RATIO_VARIANT == 5) break;
     }
     return true;
 }

@@ -49,27 +49,6 @@ constexpr Layout GENERATOR =
 constexpr Layout MASSES =
     R"~(10X "MACCЫ B KГ: PEДУKTOPA -" F6.1 " KГ " " KOЛEC -" F6.1 " KГ, ГEHEPATOPA- " F6.1 " KГ" /)~";
 
-// A power in the load formulas whose arguments stay the same through the
-// variants of a pass: taken when a variant first needs it (so that a math
-// error, if any, comes where it would), then reused.
-class PassTerm {
-public:
-    void forget() { known_ = false; }
-    template <class F>
-    Ext operator()(F term) {
-        if (!known_) {
-            value_ = term();
-            known_ = true;
-        }
-        return value_;
-    }
-
-private:
-    bool known_ = false;
-    Ext value_;
-};
-PassTerm size_power, bearing_life, capacity, ball_term, length_power;
-
 // The torque, the rigid wheel under it and the clearance at the tips.
 void rigid_wheel(DufState& S) {
     const WaveConstants& K = S.K;
@@ -127,7 +106,7 @@ void flex_wheel_stresses(DufState& S) {
         1 + 0.7f * (1 / (S.ROOT_FILLET_RADIUS / S.TOOTH_HEIGHT_1 + 0.05f) + 1 / (S.ROOT_SPACE_RATIO + 0.05f)) *
                 sqrt(K.SPACE_FACTOR * S.H1 / FPD);
     S.CONCENTRATION_DIVISOR =
-        0.5f + 0.5f * size_power([&] { return textio::pow(S.SIZE_TERM / 88.3f, K.SIZE_EXPONENT); });
+        0.5f + 0.5f * textio::pow(S.SIZE_TERM / 88.3f, K.SIZE_EXPONENT);
     S.AKSG = S.THEORETICAL_CONCENTRATION / S.CONCENTRATION_DIVISOR;
     S.SHEAR_TERM = 1000 * 0.96f * S.T_TEK / (K.BENDING_FACTOR * S.TOTAL_DEFLECTION * K.E * square(S.H1)) +
                    2 * FPD / (K.BENDING_FACTOR * S.L1);
@@ -146,28 +125,25 @@ Ext limit_torque(const DufState& S, const Real& WORKING_DEPTH, const Real& BACKL
     return (S.TOTAL_DEFLECTION - 0.9f * S.M + 0.64f * WORKING_DEPTH - BACKLASH) /
            ((S.TPRED_TERM_1 + S.TPRED_TERM_2) / square(WORKING_DEPTH / S.M) +
             (S.TPRED_TERM_3 + S.TPRED_TERM_4) / S.TPRED_TERM_5 / 100) *
-           (1.75f - 0.007f * FPD / S.H0) * length_power([&] { return textio::pow(S.L1 / FPD, 0.3333f); }) / 100;
+           (1.75f - 0.007f * FPD / S.H0) * textio::pow(S.L1 / FPD, 0.3333f) / 100;
 }
 
 // The flexible bearing, backlash and the limiting torques.
 void bearing_and_limits(DufState& S) {
     const WaveConstants& K = S.K;
     const Real& FPD = S.FLEX_PITCH_DIAMETER;
-    S.C_TREB = bearing_life([&] { return textio::pow(60 * S.LH * S.NH / 1000000, 0.3333f); }) * S.T_TEK *
+    S.C_TREB = textio::pow(60 * S.LH * S.NH / 1000000, 0.3333f) * S.T_TEK *
                K.BEARING_LOAD_FACTOR * 1000 / FPD / K.LOAD_DIVISOR;
-    S.C_RASCH = capacity([&] {
-        Ext c = S.DP >= 281 ? 36.47f * textio::pow(S.BALL_DIAMETER, 1.4f) : 10 * textio::pow(S.BALL_DIAMETER, 1.8f);
-        return K.CAPACITY_FACTOR * textio::pow(0.98f, 0.7f) * textio::pow(K.BALLS, 0.6667f) * c;
-    });
+    Ext ball_capacity =
+        S.DP >= 281 ? 36.47f * textio::pow(S.BALL_DIAMETER, 1.4f) : 10 * textio::pow(S.BALL_DIAMETER, 1.8f);
+    S.C_RASCH = K.CAPACITY_FACTOR * textio::pow(0.98f, 0.7f) * textio::pow(K.BALLS, 0.6667f) * ball_capacity;
     S.TPRED_TERM_4 = 0.0035f * sqrt(FPD);
     Ext load_ratio = S.C_TREB / S.C_RASCH;
     S.VERC = 100 * textio::pow(10, square(square(load_ratio)) * load_ratio * textio::log10(0.9f));
     if (S.VERC > 99.7f) S.VERC = 99.7f;
     S.TPRED_TERM_1 = 130 * S.B1 / (square(FPD) * S.H0 * K.G);
     S.B2 = 1.2f * S.B1;
-    S.TPRED_TERM_3 = 0.00057f * ball_term([&] {
-        return textio::pow(square(square(FPD)) / (S.BALL_DIAMETER * square(K.BALLS)), 0.3333f);
-    });
+    S.TPRED_TERM_3 = 0.00057f * textio::pow(square(square(FPD)) / (S.BALL_DIAMETER * square(K.BALLS)), 0.3333f);
     S.TPRED_TERM_2 = 34 * cube(K.RIGID_RATIO) / (FPD * K.E * S.B2);
     S.TPRED_TERM_5 = (0.025f - FPD / 100000) * cube(FPD) / 100;
     S.DELB = 2 * tan(K.ALF) *
@@ -205,7 +181,6 @@ void report(const DufState& S) {
 }  // namespace
 
 void load_variants(DufState& S) {
-    for (PassTerm* term : {&size_power, &bearing_life, &capacity, &ball_term, &length_power}) term->forget();
     for (S.N = 1; S.N <= 15; ++S.N) {
         rigid_wheel(S);
         tips_and_generator(S);

@@ -13,17 +13,11 @@ const Real ROLLER_DIAMETERS[ROLLER_COUNT] = {
     1.732f, 1.833f, 2.02f,  2.071f, 2.217f, 2.311f, 2.595f, 2.886f, 3.106f, 3.468f, 3.666f,
     4.211f, 4.773f, 5.176f, 5.493f, 6.212f, 6.585f, 8.282f, 8.767f, 10.353f, 10.95f};
 
-namespace {
-// Working values, kept between calls.
-Real BASE_DIAMETER, SPAN_COUNT, ROLLER_CHECK_DIAMETER, ROLLER_CHECK_ANGLE, CHECK_THICKNESS;
-Real ROLLER_CENTRE_ANGLE, ROLLER_CALC, ROLLER_CENTRE_INVOLUTE;
-}  // namespace
-
 void common_normal_length(const Real& SIGN, const Real& Z, const Real& X, const Real& M, const Real& DA,
                           const Real& ALF, const Real& PI, Real& NORMAL_LENGTH, Real& CHECK_ANGLE) {
-    BASE_DIAMETER = M * Z * textio::cos(ALF);
+    Real BASE_DIAMETER = M * Z * textio::cos(ALF);
     CHECK_ANGLE = textio::arccos(BASE_DIAMETER / (DA - SIGN * M));
-    SPAN_COUNT = textio::aint(Z * CHECK_ANGLE / PI);
+    Real SPAN_COUNT = textio::aint(Z * CHECK_ANGLE / PI);
     NORMAL_LENGTH =
         BASE_DIAMETER * ((SPAN_COUNT + 0.5f) * PI / Z + 2 * X * textio::tan(ALF) / Z + textio::tan(ALF) - ALF);
 }
@@ -37,17 +31,17 @@ Real table_roller(const Real& ROLLER_CALC_VALUE, const Real (&ROLLERS)[ROLLER_CO
 void roller_measurement(const Real& SIGN, const Real& Z, const Real& X, const Real& M, const Real& DA,
                         const Real& ALF, const Real& PI, const Real (&ROLLERS)[ROLLER_COUNT],
                         Real& ROLLER_MEASURE, Real& ROLLER) {
-    BASE_DIAMETER = M * Z * textio::cos(ALF);
-    ROLLER_CHECK_DIAMETER = DA - SIGN * M / 10;
-    ROLLER_CHECK_ANGLE = textio::arccos(BASE_DIAMETER / ROLLER_CHECK_DIAMETER);
-    CHECK_THICKNESS =
+    Real BASE_DIAMETER = M * Z * textio::cos(ALF);
+    Real ROLLER_CHECK_DIAMETER = DA - SIGN * M / 10;
+    Real ROLLER_CHECK_ANGLE = textio::arccos(BASE_DIAMETER / ROLLER_CHECK_DIAMETER);
+    Real CHECK_THICKNESS =
         ROLLER_CHECK_DIAMETER *
         (PI / (2 * Z) + SIGN * (2 * X * textio::tan(ALF) / Z + involute(ALF) - involute(ROLLER_CHECK_ANGLE)));
-    ROLLER_CENTRE_ANGLE = ROLLER_CHECK_ANGLE + SIGN * (PI / Z - CHECK_THICKNESS / ROLLER_CHECK_DIAMETER);
-    ROLLER_CALC = SIGN * BASE_DIAMETER * (textio::tan(ROLLER_CENTRE_ANGLE) - textio::tan(ROLLER_CHECK_ANGLE));
+    Real ROLLER_CENTRE_ANGLE = ROLLER_CHECK_ANGLE + SIGN * (PI / Z - CHECK_THICKNESS / ROLLER_CHECK_DIAMETER);
+    Real ROLLER_CALC = SIGN * BASE_DIAMETER * (textio::tan(ROLLER_CENTRE_ANGLE) - textio::tan(ROLLER_CHECK_ANGLE));
     ROLLER = table_roller(ROLLER_CALC, ROLLERS);
 
-    ROLLER_CENTRE_INVOLUTE =
+    Real ROLLER_CENTRE_INVOLUTE =
         2 * X * textio::tan(ALF) / Z - SIGN * PI / (2 * Z) + SIGN * ROLLER / BASE_DIAMETER + involute(ALF);
     ROLLER_CENTRE_ANGLE = inverse_involute(ROLLER_CENTRE_INVOLUTE, ROLLER_START_OFFSET);
     if (Ext(Z) / 2 == textio::aint(Ext(Z) / 2))
