@@ -1,5 +1,6 @@
 // Reading of the data file VEMPART.DAT (14 records, one read statement
-// each), the two console answers that replace file values, and the echo.
+// each) and its check, the two console answers that replace file values, and
+// the echo.
 #include "planetary/data_file.h"
 
 #include "gear/data_file_records.h"
@@ -48,6 +49,7 @@ void read_planetary_data(PlanetaryData& P) {
     f.read("10F6.0", P.SGTA_VARIANTS, P.SGTG_VARIANTS, P.SGTB_VARIANTS);
     gear::read_series_and_costs(f, P);
     f.close();
+    gear::check_data_file("VEMPART.DAT", P.PMOT, P.KPD);
 
     textio::screen_only(NP_PROMPT);
     textio::read_console("I2", P.NP);
