@@ -7,7 +7,8 @@
 namespace cylindrical {
 
 // Reads the data file (QUIBRO.DAT, quibro.dat in the single-stage programs)
-// into the data areas and closes it.
+// into the data areas and closes it; an efficiency or a motor catalogue the
+// design cannot take then ends the run (gear::check_data_file).
 void read_data_file(gear::DesignData& D, gear::TableData& T);
 
 // Runs the dialogue of the current program; on return every answer is in the

@@ -1,21 +1,14 @@
 // Reading of the data file VEMPART.DAT (14 records, one read statement
-// each), the two console answers that replace file values, and the echo.
+// each) and its check, the two console answers that replace file values, and
+// the echo.
 #include "planetary/data_file.h"
 
-#include <span>
-
+#include "gear/data_file_records.h"
 #include "textio/io.h"
 
 namespace planetary {
 
 namespace {
-
-// All elements of a table, column by column (the first index runs fastest),
-// as the data file holds them.
-template <std::size_t N, std::size_t M>
-std::span<Real> whole(Real (&table)[N][M]) {
-    return {&table[0][0], N * M};
-}
 
 constexpr textio::Layout NP_PROMPT = R"L(2X, "NP=1 для косозуб.передачи,NP=3 для прямозуб." / 5X, "NP=")L";
 constexpr textio::Layout BETFS_PROMPT = R"L(2X, "фикс.угол наклона зуба BETFS" / 5X, "BETFS=")L";
@@ -51,19 +44,12 @@ void read_planetary_data(PlanetaryData& P) {
            P.KHBFS, P.KFBFS, P.YEP);
     f.read("F8.5, 2F8.0, 6F5.2 / 4F5.2", P.PI, P.E1, P.E2, P.PUAS, P.HA, P.HL, P.C, P.ROF, P.HK1, P.HK2, P.HG,
            P.ALF, P.EPMI);
-    f.read("10F6.2", P.PMOT);
-    f.read("10F6.0", whole(P.NMOT));
-    f.read("10F4.1", whole(P.TTMOT));
-    f.read("10F5.1", whole(P.MAMOT));
-    f.read("16F4.0", whole(P.D1MOT), whole(P.L1MOT));
-    f.read("16F4.0", whole(P.H1MOT));
+    gear::read_motor_catalogue(f, P);
     f.read("10F6.2", P.HRCA_VARIANTS, P.HRCG_VARIANTS, P.HRCB_VARIANTS);
     f.read("10F6.0", P.SGTA_VARIANTS, P.SGTG_VARIANTS, P.SGTB_VARIANTS);
-    f.read("10F6.2", P.MODULE_SERIES);
-    f.read("6F8.3", P.MUH, P.MUF);
-    f.read("10F5.1", P.CENTRE_DISTANCE_SERIES);
-    f.read("7F6.2", whole(P.COST_TABLE));
+    gear::read_series_and_costs(f, P);
     f.close();
+    gear::check_data_file("VEMPART.DAT", P.PMOT, P.KPD);
 
     textio::screen_only(NP_PROMPT);
     textio::read_console("I2", P.NP);

@@ -143,6 +143,46 @@ TEST_F(PlanetaryDataFile, ErrorsOfTheFileAndOfTheAnswers) {
     EXPECT_EQ(read("1\nX\n"), "F6103: READ(CON)");
 }
 
+// The cylindrical reader's check, from the same routine: right after the
+// close, before the questions, so nothing is written.
+TEST_F(PlanetaryDataFile, UnusableEfficiencyOrCatalogueEndsTheRunAtTheRead) {
+    const std::string line1 = " 1   1.   0.   0.   8.  20. 0.97   1.   1.";
+    auto with_kpd = [&line1](const char* kpd) { return line1.substr(0, 27) + kpd + line1.substr(32); };
+    struct Case {
+        int line;
+        std::string replaced;
+        const char* text;  // "" when accepted
+    };
+    const Case cases[] = {
+        {1, with_kpd("   0."), "KPD of the data file must be above 0"},
+        {1, with_kpd("  -.5"), "KPD of the data file must be above 0"},
+        {6, "  0.75   1.1   1.5    3.   2.2    4.   5.5   7.5   11.   15.", "PMOT of the data file must be ascending"},
+        {6, "  0.75   1.1   1.5   2.2   2.2    4.   5.5   7.5   11.   15.", ""},  // equal neighbours
+    };
+    for (const Case& c : cases) {
+        write_with_lines({{c.line, c.replaced}});
+        std::string text;
+        int exit_code = 0;
+        const std::string error = run_captured("1\n0\n", [&] {
+            try {
+                planetary::read_planetary_data(P);
+            } catch (const textio::RunError& e) {
+                text = e.text();
+                exit_code = e.exit_code();
+                throw;
+            }
+        });
+        EXPECT_EQ(text, c.text) << c.replaced;
+        if (*c.text == 0) {
+            EXPECT_EQ(error, "") << c.replaced;
+            continue;
+        }
+        EXPECT_EQ(error, "F6200: READ(VEMPART.DAT)") << c.replaced;
+        EXPECT_EQ(exit_code, 1) << c.replaced;
+        EXPECT_EQ(screen() + file(), "") << c.replaced;
+    }
+}
+
 TEST(PlanetaryDataFileRun, MissingFileEndsTheRunAfterTheTitle) {
     for (const std::string program : {"TIRNOS", "TIRN", "SOLK"}) {
         testing_support::TempDir dir;
@@ -155,6 +195,20 @@ TEST(PlanetaryDataFileRun, MissingFileEndsTheRunAfterTheTitle) {
         EXPECT_EQ(file.find(cp866("ИCXOДHЫE")), std::string::npos) << program;
         EXPECT_EQ(r.out.find("NP="), std::string::npos) << program;
     }
+}
+
+TEST(PlanetaryDataFileRun, SwappedMotorPowersEndTheRunBeforeTheQuestions) {
+    testing_support::TempDir dir;
+    dir.copy_data("VEMPART.DAT", ".shipped");
+    std::string bytes = dir.read(".shipped");
+    const std::string powers = "   2.2    3.";
+    ASSERT_NE(bytes.find(powers), std::string::npos);
+    bytes.replace(bytes.find(powers), powers.size(), "    3.   2.2");
+    dir.write("VEMPART.DAT", bytes);
+    const testing_support::RunResult r = testing_support::run("TIRNOS", dir, "1\n0\n");
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "\r\nrun-time error F6200: READ(VEMPART.DAT)\r\n- PMOT of the data file must be ascending\r\n");
+    EXPECT_EQ(r.out.find("NP="), std::string::npos);
 }
 
 }  // namespace

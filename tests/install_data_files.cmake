@@ -1,0 +1,26 @@
+# An install of the data files into a fresh prefix holds every name the
+# programs open, each with the shipped bytes.
+#   cmake -DBUILD_DIR=<build> -DDATA_DIR=<source>/data -P install_data_files.cmake
+set(prefix ${BUILD_DIR}/install-data-files)
+file(REMOVE_RECURSE ${prefix})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix} --component data
+                RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${status}")
+endif()
+file(GLOB installed RELATIVE ${prefix}/share/reducers ${prefix}/share/reducers/*)
+list(SORT installed)
+if(NOT installed STREQUAL "QUIBRO.DAT;VEMPART.DAT;quibro.dat")
+  message(FATAL_ERROR "share/reducers holds: ${installed}")
+endif()
+foreach(pair "QUIBRO.DAT:QUIBRO.DAT" "quibro.dat:QUIBRO.DAT" "VEMPART.DAT:VEMPART.DAT")
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 name)
+  list(GET pair 1 shipped)
+  file(SHA256 ${prefix}/share/reducers/${name} got)
+  file(SHA256 ${DATA_DIR}/${shipped} want)
+  if(NOT got STREQUAL want)
+    message(FATAL_ERROR "${name} is not the shipped ${shipped}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${prefix})
