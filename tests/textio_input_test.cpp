@@ -57,7 +57,7 @@ std::string error_of(const std::function<void()>& read_statement) {
 TEST(FieldInput, RealFieldValues) {
     const std::pair<const char*, float> cases[] = {
         {"15", 0.015f},   {"15.", 15.0f},    {"", 0.0f},       {"1 5.", 15.0f},   {"2,5", 0.002f},
-        {"  -3.25", -3.25f}, {"+.5", 0.5f},  {"-", 0.0f},      {".", 0.0f},       {"+", 0.0f},
+        {"  -3.25", -3.25f}, {"+.5", 0.5f},  {"   ", 0.0f},    {"-0", 0.0f},      {"5.", 5.0f},
         {"1.5+2", 150.0f}, {"1.5E2", 150.0f}, {"1.5d-1", 0.15f}, {"15E2", 1.5f},  // no point: scaled by 10^-3 as well
         {"1.5 e 2", 150.0f}, {"2.E-1", 0.2f}, {"1234567899", 12345.678f},  // only the first 8 columns count
         {"1e-99", 0.0f},  {"3.4E38", 3.4e38f},
@@ -66,7 +66,9 @@ TEST(FieldInput, RealFieldValues) {
 }
 
 TEST(FieldInput, WhatIsNotANumberIsAnError) {
-    for (const char* typed : {"1a", "1.2.3", "1\t5", "1.5E", "1.5E+", "E5", "-E5", "x", "1.5e+-2", "\xA0" "1"})
+    // A sign or a point without a digit is no number either; only a blank field reads 0.
+    for (const char* typed : {"1a", "1.2.3", "1\t5", "1.5E", "1.5E+", "E5", "-E5", "x", "1.5e+-2", "\xA0" "1", "-",
+                              "+", ".", "-.", "+.", " - ", "  . ", "- .", ".E5"})
         EXPECT_EQ(error_of([&] { read_f8_3(typed); }), "F6103: READ(TEST)") << '"' << typed << '"';
     for (const char* typed : {"1.e39", "-9.e38", "1e999999999999", "4e41"})
         EXPECT_EQ(error_of([&] { read_f8_3(typed); }), "F6104: READ(TEST)") << typed;
@@ -82,10 +84,11 @@ TEST(FieldInput, IntegerFields) {
     EXPECT_EQ(read_int("I1", "12"), 1);  // only the first column counts
     EXPECT_EQ(read_int("I2", "-5"), -5);
     EXPECT_EQ(read_int("I2", ""), 0);
+    EXPECT_EQ(read_int("I3", "   "), 0);
     EXPECT_EQ(read_int("I3", " 4 2"), 4);
     EXPECT_EQ(read_int("I11", "-2147483648"), -2147483647 - 1);
     EXPECT_EQ(read_int("I12", "+00000000007"), 7);
-    for (const char* typed : {"1.5", "1e2", "a", "\t1", "--1"})
+    for (const char* typed : {"1.5", "1e2", "a", "\t1", "--1", "-", "+", " - ", ".", "-."})
         EXPECT_EQ(error_of([&] { read_int("I3", typed); }), "F6101: READ(TEST)") << typed;
     for (const char* typed : {"2147483648", "-2147483649", "99999999999"})
         EXPECT_EQ(error_of([&] { read_int("I11", typed); }), "F6100: READ(TEST)") << typed;

@@ -59,6 +59,8 @@ TEST(RunEnd, RunTimeErrors) {
     const ErrorCase cases[] = {
         {"read-real", "1a\n", 1, "\r\nrun-time error F6103: READ(CON)\r\n- invalid real\r\n", " TT=\r\n"},
         {"read-int", "x\n", 1, "\r\nrun-time error F6101: READ(CON)\r\n- invalid integer\r\n", " NP=\r\n"},
+        {"read-real", "-\n", 1, "\r\nrun-time error F6103: READ(CON)\r\n- invalid real\r\n", " TT=\r\n"},
+        {"read-int", "-\n", 1, "\r\nrun-time error F6101: READ(CON)\r\n- invalid integer\r\n", " NP=\r\n"},
         {"eof", "", 1, "\r\nrun-time error F6501: READ(CON)\r\n- end of file encountered\r\n", " TT=\r\n"},
         {"sqrt", "", 1, "run-time error M6201: MATH\r\n- sqrt: DOMAIN error\r\n", " before\r\n"},
         {"divide", "", 131, "run-time error M6103: MATH\r\n- floating-point error: divide by 0\r\n", nullptr},
