@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tests/support/process.h"
 #include "textio/io.h"
 
@@ -203,17 +207,48 @@ TEST_F(DataFileTest, AHugeLineIsCutButTheNextLineIsIntact) {
     EXPECT_EQ(y.value(), 2.5f);
 }
 
-TEST_F(DataFileTest, AMissingFileIsF6416) {
-    std::filesystem::create_directory(path("DIR.DAT"));
-    for (const char* name : {"NO.DAT", "DIR.DAT"}) {
-        try {
-            textio::DataFile data(path(name));
-            FAIL() << "opened " << name;
-        } catch (const RunError& e) {
-            EXPECT_EQ(e.code() + e.statement() + " " + e.text(), "F6416: OPEN(" + path(name) + ") file not found");
-            EXPECT_EQ(e.exit_code(), 1);
-        }
+// "F6416: OPEN(name) reason" of a data file that does not open; "opened" when it does.
+std::string open_error(const std::string& name) {
+    try {
+        textio::DataFile data(name);
+    } catch (const RunError& e) {
+        EXPECT_EQ(e.exit_code(), 1);
+        return e.code() + e.statement() + " " + e.text();
     }
+    return "opened";
+}
+
+TEST_F(DataFileTest, AFileThatDoesNotOpenIsF6416WithTheReason) {
+    std::filesystem::create_directory(path("DIR.DAT"));
+    EXPECT_EQ(open_error(path("NO.DAT")), "F6416: OPEN(" + path("NO.DAT") + ") file not found");
+    EXPECT_EQ(open_error(path("DIR.DAT")), "F6416: OPEN(" + path("DIR.DAT") + ") is a folder");
+}
+
+// Root reads any file, so the file without read permission is opened by a
+// child process that runs as an ordinary user.
+TEST_F(DataFileTest, AFileWithoutReadPermissionSaysSo) {
+    dir_.write("NOREAD.DAT", "  1.00\n");
+    ASSERT_EQ(chmod(path("NOREAD.DAT").c_str(), 0), 0);
+    ASSERT_EQ(chmod(dir_.path().c_str(), 0755), 0);
+    int result[2];
+    ASSERT_EQ(pipe(result), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(result[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        std::string text = open_error(path("NOREAD.DAT"));
+        _exit(::write(result[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    close(result[1]);
+    std::string text;
+    char buf[256];
+    for (ssize_t n; (n = ::read(result[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    close(result[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no ordinary user to switch to";
+    EXPECT_EQ(text, "F6416: OPEN(" + path("NOREAD.DAT") + ") permission denied");
 }
 
 // The console reading typed lines from a memory stream.

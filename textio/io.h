@@ -181,7 +181,8 @@ private:
 // A data file, opened as an existing file and read line by line.
 class DataFile : public LineSource {
 public:
-    // Raises F6416 when the file cannot be opened.
+    // Raises F6416 when the file cannot be opened, saying why ("file not
+    // found", "is a folder", "permission denied").
     explicit DataFile(const std::string& name);
     ~DataFile() override;
     DataFile(const DataFile&) = delete;
