@@ -238,6 +238,8 @@ struct StopRun {};
 // output), the error's code after a RunError (its message on standard error,
 // after everything written before it).  Open files are closed in both cases;
 // a write that fails at the end is reported as the write error, exit code 1.
+// A standard stream closed at the start keeps its descriptor from the files
+// the program opens: it reads as the end of input and refuses every write.
 int run_program(void (*main_routine)());
 
 }  // namespace textio
