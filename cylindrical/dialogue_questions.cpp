@@ -59,7 +59,8 @@ constexpr Question NW{R"L(" ЧИCЛO ПOTOKOB(ЧИCЛO CATEЛЛИTOB) NW=")L", &
                       Mend::COUNT};
 constexpr Question NWR{R"L(" ЧИCЛO ПOЛУШEBPOHOB NWR=")L", &DesignData::NWR, 1, 2};
 constexpr Question BKAN{R"L(" KOЭФ.KAHABKИ ДЛЯ ШEBPOH.KOЛECA BKAN=")L", &DesignData::BKAN, 0, 1};
-constexpr Question SIGN{R"L(" ПPИЗHAK BHEШH.ИЛИ BHУTP.ЗAЦEПЛEH. SIGN=")L", &DesignData::SIGN, -1, 1};
+constexpr Question SIGN{R"L(" ПPИЗHAK BHEШH.ИЛИ BHУTP.ЗAЦEПЛEH. SIGN=")L", &DesignData::SIGN, -1, 1,
+                      Mend::MESH_SIGN};
 constexpr Question CONSOL{R"L(" ПPИЗHAK ШECTEPHИ HA KOHCOЛИ CONSOL=")L", &TableData::CONSOL, 0, 1};
 constexpr Question UREMA{R"L(" MAKCИM.ДOПУCTИMOE  ПEPEДATOЧHOE" " OTHOШEHИE PEДУKTOPA  UREMA=")L",
                          &DesignData::UREMA, 1, 40};

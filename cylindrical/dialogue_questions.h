@@ -26,7 +26,8 @@ struct AnswerField {
 // Further bounds, tested only on an answer that the question's own bounds
 // accept (so a value out of those bounds gets their messages).  They refuse
 // answers that the design cannot use, with the same messages as the fixed
-// bounds, naming the bound that the answer misses.
+// bounds, naming the bound that the answer misses; "above 0" and the sign
+// of the mesh, which have no bound to name, say what the value must be.
 enum class Mend {
     NONE,
     // A count: at least 1, and a fractional answer is refused, the whole
@@ -43,6 +44,9 @@ enum class Mend {
     // With a given pinion hardness (HRC1FS above 1) the wheel's value is
     // used as entered, so it must be given too: above 0.
     GIVEN_WITH_HRC1FS,
+    // The sign of the mesh, 1 (external teeth) or -1 (internal): a value
+    // between them gives a centre distance of no real mesh.
+    MESH_SIGN,
 };
 
 struct Question {

@@ -2,8 +2,6 @@
 // program's description (dialogue_questions.cpp).
 #include "cylindrical/input_dialogue.h"
 
-#include <limits>
-
 #include "cylindrical/dialogue_questions.h"
 #include "gear/program.h"
 #include "gear/range_check.h"
@@ -31,14 +29,12 @@ Real& real_field(const AnswerField& f, DesignData& D, TableData& T) {
     return f.design ? D.*f.design : T.*f.table;
 }
 
-// The further bounds of a question's mend for the answer X.
-void mended_bounds(const Question& q, const Real& X, const DesignData& D, Real& MIN, Real& MAX) {
-    // The smallest positive number: every answer above 0 passes.
-    constexpr float ABOVE_ZERO = std::numeric_limits<float>::min();
-    MIN = q.min;
-    MAX = q.max;
+// The further check of a question's mend on the answer X, which passed the
+// question's own bounds: IERR as the range checks give it.
+void check_mend(const Question& q, const Real& X, const DesignData& D, INTEGER& IERR) {
+    Real MIN = q.min, MAX = q.max;
     switch (q.mend) {
-        case Mend::NONE: break;
+        case Mend::NONE: return;
         case Mend::COUNT:
         case Mend::WHOLE:
             if (q.mend == Mend::COUNT) MIN = 1;
@@ -48,15 +44,19 @@ void mended_bounds(const Question& q, const Real& X, const DesignData& D, Real& 
                 if (below < MAX) MAX = below;
             }
             break;
-        case Mend::POSITIVE: MIN = ABOVE_ZERO; break;
+        case Mend::POSITIVE: gear::check_above_zero(X, IERR); return;
         case Mend::REDUCER_TYPE: MIN = 1; break;
         case Mend::NOT_BELOW_BETMI:
             if (D.BETMI > 0) MIN = D.BETMI;
             break;
         case Mend::GIVEN_WITH_HRC1FS:
-            if (D.HRC1FS > 1) MIN = ABOVE_ZERO;
-            break;
+            if (D.HRC1FS > 1) gear::check_above_zero(X, IERR);
+            return;
+        case Mend::MESH_SIGN:
+            if (X != 1 && X != -1) gear::refuse(R"L(" SIGN PABEH 1 (BHEШHEE ЗAЦEПЛEHИE) ИЛИ -1 (BHУTPEHHEE)")L", IERR);
+            return;
     }
+    gear::check_real_range(MIN, MAX, X, IERR);
 }
 
 // Asks one question until its answer passes the check.  False when the
@@ -79,11 +79,7 @@ bool ask(const Dialogue& d, const Question& q, DesignData& D, TableData& T) {
             Real& X = real_field(q.field, D, T);
             textio::read_console(d.real_field, X);
             gear::check_real_range(q.min, q.max, X, IERR);
-            if (IERR == 0 && q.mend != Mend::NONE) {
-                Real MIN, MAX;
-                mended_bounds(q, X, D, MIN, MAX);
-                gear::check_real_range(MIN, MAX, X, IERR);
-            }
+            if (IERR == 0) check_mend(q, X, D, IERR);
         }
     }
     return true;

@@ -12,6 +12,18 @@ namespace {
 void repeat_input() { textio::screen_only(R"(" ПOBTOPИTE BBOД BEЛИЧИHЫ")"); }
 }  // namespace
 
+void refuse(textio::Layout reason, INTEGER& IERR) {
+    IERR = 1;
+    textio::screen_only(reason);
+    repeat_input();
+}
+
+void check_above_zero(const Real& X, INTEGER& IERR) {
+    IERR = 0;
+    // No smallest value to name: any positive one will do.
+    if (!(X > 0)) refuse(R"(" ЗAДAHHAЯ BEЛИЧИHA ДOЛЖHA БЫTЬ БOЛЬШE HУЛЯ")", IERR);
+}
+
 void check_int_range(const INTEGER& MIN, const INTEGER& MAX, const INTEGER& X, INTEGER& IERR) {
     IERR = 0;
     if (!(X > MAX || X < MIN)) return;

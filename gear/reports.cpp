@@ -113,13 +113,13 @@ constexpr StageFields WIDE_FIELDS{
 
 // Masses and prices, printed in another order than they are passed.
 constexpr Layout MASS_COST =
-    "/ 2X \"масса редуктора MARE=\" F6.2 \"кГ\""
+    "/ 2X \"масса редуктора MARE=\" F8.2 \"кГ\""
     " / 2X \"масса колес редуктора MAKLS=\" F6.2 \"кГ\""
     " / 4X \"СТОИМОСТИ:\""
-    " / 2X \"редуктора  CENRE=\" F6.2 \"руб\""
+    " / 2X \"редуктора  CENRE=\" F8.2 \"руб\""
     " / 2X \"электродвигателя\" \" CENED=\" F6.2 \"руб\""
     " / 2X \"энергии потерь на трение CENEN=\" F6.2 \"руб\""
-    " / 2X \"суммарная CENSU=\" F6.2 \"руб\"";
+    " / 2X \"суммарная CENSU=\" F8.2 \"руб\"";
 constexpr Layout MASS_COST_MERDO =
     "/ 2X \"масса редуктора MARE=\" F10.2 \"кГ\""
     " / 2X \"масса колес редуктора MAKLS=\" F9.2 \"кГ\""

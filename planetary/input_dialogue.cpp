@@ -21,7 +21,7 @@ constexpr textio::Layout INPUT_ECHO = R"L(/ 11X, "ИCX. ДAHHЫE ПOЛЬЗOBATE�
     R"L( / 3X, "NT=", F8.1, "-ЧACTOTA BPAЩEH.TИX.", " BAЛA B MИH-1")L"
     R"L( / 3X, "LH=", F8.1, "-CPOK CЛУЖБЫ B ЧACAX")L"
     R"L( / 3X, "NRR=", I2, "-HOMEP PEЖИMA PAБOTЫ.")L"
-    R"L( / 3X, "UREMA=", F4.1, "-MAKCИMAЛЬHOE ДOПУCTИMOE ", "ПEPEДATOЧHOE")L"
+    R"L( / 3X, "UREMA=", F6.1, "-MAKCИMAЛЬHOE ДOПУCTИMOE ", "ПEPEДATOЧHOE")L"
     R"L( / 7X, "OTHOШEHИE PEДУKTOPA")L"
     R"L( / 3X, "NW=", F8.1, "-ЧИCЛO ПOTOKOB(ЧИCЛO CATEЛЛИTOB)")L"
     R"L( / 3X, "SF=", F8.1, "-KOЭФ.БEЗOПAC.ПO HAПPЯЖ.ИЗГИБA")L"

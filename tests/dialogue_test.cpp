@@ -144,6 +144,10 @@ std::string below(const std::string& bound) {
     return shown({" ЗAДAHHAЯ BEЛИЧИHA MEHEE MИHИMAЛЬHOГO", " ДOПУCTИMOГO ЗHAЧEHИЯ,PABHOГO" + bound,
                   " ПOBTOPИTE BBOД BEЛИЧИHЫ"});
 }
+// A refusal that names no bound: the reason, then the request to type again.
+std::string refused(const std::string& reason) { return shown({reason, " ПOBTOPИTE BBOД BEЛИЧИHЫ"}); }
+const std::string NOT_ABOVE_ZERO = refused(" ЗAДAHHAЯ BEЛИЧИHA ДOЛЖHA БЫTЬ БOЛЬШE HУЛЯ");
+const std::string NOT_A_SIGN = refused(" SIGN PABEH 1 (BHEШHEE ЗAЦEПЛEHИE) ИЛИ -1 (BHУTPEHHEE)");
 const std::string RESTART =
     shown({"   УMEHЬШИTE KOЛИЧECTBO BAPИAHTOB:", "  ПPИCBOЙTE KOHKPETHOE ЗHAЧEHИE HRC1FS ИЛИ PSIBA"});
 
@@ -329,6 +333,10 @@ TEST_F(Dialogue, RefusedAnswersAreAskedAgain) {
         {Program::MERDOK, "NRR", {{"NRR", {"6", "1"}}}, above("   5")},
         {Program::PALVEK, "NP", {{"NP", {"0", "1"}}}, below("   1")},
         {Program::MERDOK, "SIGN", {{"SIGN", {"-1.1", "-1."}}}, below("    -1.00000")},
+        {Program::MERDOK, "SIGN", {{"SIGN", {"0.", "1."}}}, NOT_A_SIGN},
+        {Program::MERDO, "SIGN", {{"SIGN", {".5", "1."}}}, NOT_A_SIGN},
+        {Program::PALVEK, "SIGN", {{"SIGN", {"-.5", "-1."}}}, NOT_A_SIGN},
+        {Program::PALVE, "SIGN", {{"SIGN", {"", "1."}}}, NOT_A_SIGN},
         {Program::MERDOK, "NT", {{"NT", {".099", "50."}}}, below("      .10000")},
         // Refused although the bounds of the question would pass them: the
         // design cannot use them.
@@ -336,17 +344,17 @@ TEST_F(Dialogue, RefusedAnswersAreAskedAgain) {
         {Program::MERDO, "NW", {{"NW", {"-2.", "1."}}}, below("     1.00000")},
         {Program::MERDOK, "NW", {{"NW", {"2.5", "2."}}}, above("     2.00000")},
         {Program::MERDOK, "NW", {{"NW", {".5", "1."}}}, below("     1.00000")},
-        {Program::MERDOK, "OMEG", {{"OMEG", {"0.", "1."}}}, below("      .00000")},
-        {Program::MERDO, "OMEG", {{"OMEG", {"-1.", "1."}}}, below("      .00000")},
+        {Program::MERDOK, "OMEG", {{"OMEG", {"0.", "1."}}}, NOT_ABOVE_ZERO},
+        {Program::MERDO, "OMEG", {{"OMEG", {"-1.", "1."}}}, NOT_ABOVE_ZERO},
         {Program::MERDOK, "BETMA", {{"BETMA", {"7.99", "18."}}}, below("     8.00000")},
         {Program::PALVEK, "BETMA", {{"BETMA", {"5.", "18."}}}, below("     8.00000")},
-        {Program::MERDOK, "HRC2FS", {{"HRC2FS", {"0.", "40."}}}, below("      .00000")},
+        {Program::MERDOK, "HRC2FS", {{"HRC2FS", {"0.", "40."}}}, NOT_ABOVE_ZERO},
         {Program::MERDOK, "HRC2FS", {{"HRC2FS", {"71.", "40."}}}, above("    70.00000")},
-        {Program::PALVEK, "SGT2FS", {{"SGT2FS", {"0.", "650."}}}, below("      .00000")},
+        {Program::PALVEK, "SGT2FS", {{"SGT2FS", {"0.", "650."}}}, NOT_ABOVE_ZERO},
         {Program::MERDOK, "ZMIFS", {{"ZMIFS", {"17.5", "17."}}}, above("    17.00000")},
         {Program::PALVE, "TIPRE", {{"TIPRE", {"0.", "1."}}}, below("     1.00000")},
         {Program::PALVE, "TIPRE", {{"TIPRE", {".5", "1."}}}, below("     1.00000")},
-        {Program::PALVE, "AW", {{"TIPRE", {"4."}}, {"AW", {"0.", "160."}}}, below("      .00000")},
+        {Program::PALVE, "AW", {{"TIPRE", {"4."}}, {"AW", {"0.", "160."}}}, NOT_ABOVE_ZERO},
         {Program::PALVE, "AW", {{"TIPRE", {"4."}}, {"AW", {"10001.", "160."}}}, above(" 10000.00000")},
         // An answer out of the question's own bounds gets their messages,
         // not those of the further bounds.

@@ -73,6 +73,8 @@ TEST(MerdokRun, OneVariant) {
     // The output torque is what the chosen 3 kW motor delivers through both
     // stages: 3·9550/50·0.98².
     EXPECT_NEAR(b[1].at("TVL3"), 550.3, 0.06);
+    // Its speed, four digits, stands in the motor report.
+    EXPECT_NE(r.file.find("\r\n  частота вращения вала электродвигателя NED= 1435.00об/мин\r\n"), std::string::npos);
 }
 
 TEST(MerdokRun, EveryVariant) {

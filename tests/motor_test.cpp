@@ -73,9 +73,9 @@ TEST_F(MotorCatalogue, DemandBeyondTheCatalogueStopsWithMessage) {
     EXPECT_EQ(out.console(), "\r\n" + text.substr(1) + "\r\n      PEDR= 15.01");
 }
 
-TEST(MotorReport, BlockWithSpeedBeyondItsField) {
+TEST(MotorReport, BlockWithFourDigitSpeed) {
     testing_support::CapturedOutput out;
-    // 1450 1/min does not fit F6.2: six asterisks.
+    // A speed of four digits keeps a blank before it; only the unit moves.
     const Real URE = 31.5f, PED = 5.5f, NED = 1450, TTED = 2.2f, H1ED = 132, D1ED = 38, L1ED = 80,
                MAED = 63.5f;
     gear::motor_report(URE, PED, NED, TTED, H1ED, D1ED, L1ED, MAED);
@@ -83,7 +83,7 @@ TEST(MotorReport, BlockWithSpeedBeyondItsField) {
         "",
         cp866("  общее передаточное отношение URE= 31.50"),
         cp866("  мощность электродвигателя PED=  5.50кВт"),
-        cp866("  частота вращения вала электродвигателя NED=******об/мин"),
+        cp866("  частота вращения вала электродвигателя NED= 1450.00об/мин"),
         cp866("  М max/М ном электродвигателя TTED=  2.20"),
         cp866("  высота оси вала эл.двигателя от пола H1ED=132.00мм"),
         cp866("  диаметр вала эл.двигателя под муфту D1ED= 38.00мм"),

@@ -58,7 +58,7 @@ TEST(PlanetaryDialogue, WholeDialogueWithItsEcho) {
     EXPECT_EQ(a.NT.value(), 50.f);
     EXPECT_EQ(a.LH.value(), 10000.f);
     EXPECT_EQ(a.NRR, 1);
-    EXPECT_EQ(a.UREMA.value(), 99.96f);  // rounds to 100.0, too wide for the echo
+    EXPECT_EQ(a.UREMA.value(), 99.96f);  // rounds to 100.0: three digits and a blank before them
     EXPECT_EQ(a.NW.value(), 3.f);
     EXPECT_EQ(a.SF.value(), 2.2f);
     EXPECT_EQ(a.KOL.value(), 10.f);
@@ -76,7 +76,7 @@ TEST(PlanetaryDialogue, WholeDialogueWithItsEcho) {
         "   NT=    50.0-ЧACTOTA BPAЩEH.TИX. BAЛA B MИH-1",
         "   LH= 10000.0-CPOK CЛУЖБЫ B ЧACAX",
         "   NRR= 1-HOMEP PEЖИMA PAБOTЫ.",
-        "   UREMA=****-MAKCИMAЛЬHOE ДOПУCTИMOE ПEPEДATOЧHOE",
+        "   UREMA= 100.0-MAKCИMAЛЬHOE ДOПУCTИMOE ПEPEДATOЧHOE",
         "       OTHOШEHИE PEДУKTOPA",
         "   NW=     3.0-ЧИCЛO ПOTOKOB(ЧИCЛO CATEЛЛИTOB)",
         "   SF=     2.2-KOЭФ.БEЗOПAC.ПO HAПPЯЖ.ИЗГИБA",

@@ -162,13 +162,13 @@ TEST_F(PlanetaryReports, MassesCostsAndEfficiency) {
     planetary::mass_cost_report(MARE, MAKLS, CENRE, CENED, CENEN, CENSU, KPD);
     const Records expected = {
         "",
-        "  масса редуктора MARE= 25.39кГ",
+        "  масса редуктора MARE=   25.39кГ",
         "  масса колес редуктора MAKLS=  6.81кГ",
         "    СТОИМОСТИ:",
-        "  редуктора  CENRE=******руб",
+        "  редуктора  CENRE= 1234.50руб",
         "  электродвигателя CENED= 49.79руб",
         "  энергии потерь на трение CENEN=  6.60руб",
-        "  суммарная CENSU=******руб",
+        "  суммарная CENSU= 1290.89руб",
         "  К.П.Д. редуктора KPD=  .970",
     };
     EXPECT_EQ(out.file(), file_of(expected));

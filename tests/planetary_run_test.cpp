@@ -95,6 +95,7 @@ TEST(TirnosRun, NineVariants) {
     EXPECT_NEAR(URE, 1435.0 / 50, 0.005);  // the 3 kW motor of series 2
     const double PED = first_value(r.file, "PED");
     EXPECT_EQ(PED, 3.0);
+    EXPECT_NE(r.file.find("\r\n  частота вращения вала электродвигателя NED= 1435.00об/мин\r\n"), std::string::npos);
     // The slow stage's satellite-ring mesh has its heading on the screen only.
     const std::string variant_file = "TaBgC", variant_screen = "TgaBgC";
     EXPECT_EQ(heading_order(r.file), repeat("H" + repeat(variant_file, 3), 3));

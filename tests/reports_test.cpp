@@ -222,17 +222,18 @@ TEST(StageReport, FieldWidthsPerProgram) {
 
 TEST(MassCostReport, PrintOrderAndWidthsPerProgram) {
     // Passed as MARE, CENRE, CENED, CENEN, CENSU, MAKLS; printed with MAKLS
-    // second.  The mass and the total do not fit F6.2.
+    // second.  The mass, the reducer's price and the total take four digits
+    // before the point (F8.2), the rest F6.2.
     const Real MARE = 1234.5f, CENRE = 456.78f, CENED = 85.06f, CENEN = 10, CENSU = 1776.34f, MAKLS = 6.37f;
     const Records narrow = {
         "",
-        "  масса редуктора MARE=******кГ",
+        "  масса редуктора MARE= 1234.50кГ",
         "  масса колес редуктора MAKLS=  6.37кГ",
         "    СТОИМОСТИ:",
-        "  редуктора  CENRE=456.78руб",
+        "  редуктора  CENRE=  456.78руб",
         "  электродвигателя CENED= 85.06руб",
         "  энергии потерь на трение CENEN= 10.00руб",
-        "  суммарная CENSU=******руб",
+        "  суммарная CENSU= 1776.34руб",
     };
     const Records merdo = {
         "",

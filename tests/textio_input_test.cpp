@@ -7,6 +7,10 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "tests/support/process.h"
 #include "textio/io.h"
 
@@ -57,7 +61,7 @@ std::string error_of(const std::function<void()>& read_statement) {
 TEST(FieldInput, RealFieldValues) {
     const std::pair<const char*, float> cases[] = {
         {"15", 0.015f},   {"15.", 15.0f},    {"", 0.0f},       {"1 5.", 15.0f},   {"2,5", 0.002f},
-        {"  -3.25", -3.25f}, {"+.5", 0.5f},  {"-", 0.0f},      {".", 0.0f},       {"+", 0.0f},
+        {"  -3.25", -3.25f}, {"+.5", 0.5f},  {"   ", 0.0f},    {"-0", 0.0f},      {"5.", 5.0f},
         {"1.5+2", 150.0f}, {"1.5E2", 150.0f}, {"1.5d-1", 0.15f}, {"15E2", 1.5f},  // no point: scaled by 10^-3 as well
         {"1.5 e 2", 150.0f}, {"2.E-1", 0.2f}, {"1234567899", 12345.678f},  // only the first 8 columns count
         {"1e-99", 0.0f},  {"3.4E38", 3.4e38f},
@@ -66,7 +70,9 @@ TEST(FieldInput, RealFieldValues) {
 }
 
 TEST(FieldInput, WhatIsNotANumberIsAnError) {
-    for (const char* typed : {"1a", "1.2.3", "1\t5", "1.5E", "1.5E+", "E5", "-E5", "x", "1.5e+-2", "\xA0" "1"})
+    // A sign or a point without a digit is no number either; only a blank field reads 0.
+    for (const char* typed : {"1a", "1.2.3", "1\t5", "1.5E", "1.5E+", "E5", "-E5", "x", "1.5e+-2", "\xA0" "1", "-",
+                              "+", ".", "-.", "+.", " - ", "  . ", "- .", ".E5"})
         EXPECT_EQ(error_of([&] { read_f8_3(typed); }), "F6103: READ(TEST)") << '"' << typed << '"';
     for (const char* typed : {"1.e39", "-9.e38", "1e999999999999", "4e41"})
         EXPECT_EQ(error_of([&] { read_f8_3(typed); }), "F6104: READ(TEST)") << typed;
@@ -82,10 +88,11 @@ TEST(FieldInput, IntegerFields) {
     EXPECT_EQ(read_int("I1", "12"), 1);  // only the first column counts
     EXPECT_EQ(read_int("I2", "-5"), -5);
     EXPECT_EQ(read_int("I2", ""), 0);
+    EXPECT_EQ(read_int("I3", "   "), 0);
     EXPECT_EQ(read_int("I3", " 4 2"), 4);
     EXPECT_EQ(read_int("I11", "-2147483648"), -2147483647 - 1);
     EXPECT_EQ(read_int("I12", "+00000000007"), 7);
-    for (const char* typed : {"1.5", "1e2", "a", "\t1", "--1"})
+    for (const char* typed : {"1.5", "1e2", "a", "\t1", "--1", "-", "+", " - ", ".", "-."})
         EXPECT_EQ(error_of([&] { read_int("I3", typed); }), "F6101: READ(TEST)") << typed;
     for (const char* typed : {"2147483648", "-2147483649", "99999999999"})
         EXPECT_EQ(error_of([&] { read_int("I11", typed); }), "F6100: READ(TEST)") << typed;
@@ -200,17 +207,48 @@ TEST_F(DataFileTest, AHugeLineIsCutButTheNextLineIsIntact) {
     EXPECT_EQ(y.value(), 2.5f);
 }
 
-TEST_F(DataFileTest, AMissingFileIsF6416) {
-    std::filesystem::create_directory(path("DIR.DAT"));
-    for (const char* name : {"NO.DAT", "DIR.DAT"}) {
-        try {
-            textio::DataFile data(path(name));
-            FAIL() << "opened " << name;
-        } catch (const RunError& e) {
-            EXPECT_EQ(e.code() + e.statement() + " " + e.text(), "F6416: OPEN(" + path(name) + ") file not found");
-            EXPECT_EQ(e.exit_code(), 1);
-        }
+// "F6416: OPEN(name) reason" of a data file that does not open; "opened" when it does.
+std::string open_error(const std::string& name) {
+    try {
+        textio::DataFile data(name);
+    } catch (const RunError& e) {
+        EXPECT_EQ(e.exit_code(), 1);
+        return e.code() + e.statement() + " " + e.text();
     }
+    return "opened";
+}
+
+TEST_F(DataFileTest, AFileThatDoesNotOpenIsF6416WithTheReason) {
+    std::filesystem::create_directory(path("DIR.DAT"));
+    EXPECT_EQ(open_error(path("NO.DAT")), "F6416: OPEN(" + path("NO.DAT") + ") file not found");
+    EXPECT_EQ(open_error(path("DIR.DAT")), "F6416: OPEN(" + path("DIR.DAT") + ") is a folder");
+}
+
+// Root reads any file, so the file without read permission is opened by a
+// child process that runs as an ordinary user.
+TEST_F(DataFileTest, AFileWithoutReadPermissionSaysSo) {
+    dir_.write("NOREAD.DAT", "  1.00\n");
+    ASSERT_EQ(chmod(path("NOREAD.DAT").c_str(), 0), 0);
+    ASSERT_EQ(chmod(dir_.path().c_str(), 0755), 0);
+    int result[2];
+    ASSERT_EQ(pipe(result), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(result[0]);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(2);
+        std::string text = open_error(path("NOREAD.DAT"));
+        _exit(::write(result[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 1);
+    }
+    close(result[1]);
+    std::string text;
+    char buf[256];
+    for (ssize_t n; (n = ::read(result[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<std::size_t>(n));
+    close(result[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2) GTEST_SKIP() << "no ordinary user to switch to";
+    EXPECT_EQ(text, "F6416: OPEN(" + path("NOREAD.DAT") + ") permission denied");
 }
 
 // The console reading typed lines from a memory stream.

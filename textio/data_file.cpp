@@ -1,6 +1,9 @@
 // The data unit: an existing file read line by line.
 #include <sys/stat.h>
 
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "textio/io.h"
@@ -8,12 +11,28 @@
 
 namespace textio {
 
+namespace {
+// Why the file could not be opened: a missing file keeps its old words.
+std::string open_failure(int error) {
+    if (error == ENOENT) return "file not found";
+    if (error == EISDIR) return "is a folder";
+    std::string text = std::strerror(error);
+    if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+    return text;
+}
+}  // namespace
+
 DataFile::DataFile(const std::string& name) : name_(name) {
     file_ = std::fopen(name.c_str(), "rb");
-    // A folder of that name opens but holds no lines: it counts as missing.
+    int error = file_ ? 0 : errno;
+    // A folder of that name opens but holds no lines.
     struct stat info;
-    if (file_ && (fstat(fileno(file_), &info) != 0 || S_ISDIR(info.st_mode))) close();
-    if (!file_) throw RunError("F6416", ": OPEN(" + name + ")", "file not found", 1);
+    if (file_ && fstat(fileno(file_), &info) != 0) error = errno;
+    if (file_ && error == 0 && S_ISDIR(info.st_mode)) error = EISDIR;
+    if (error != 0) {
+        close();
+        throw RunError("F6416", ": OPEN(" + name + ")", open_failure(error), 1);
+    }
 }
 
 DataFile::~DataFile() { close(); }

@@ -181,7 +181,8 @@ private:
 // A data file, opened as an existing file and read line by line.
 class DataFile : public LineSource {
 public:
-    // Raises F6416 when the file cannot be opened.
+    // Raises F6416 when the file cannot be opened, saying why ("file not
+    // found", "is a folder", "permission denied").
     explicit DataFile(const std::string& name);
     ~DataFile() override;
     DataFile(const DataFile&) = delete;
@@ -237,6 +238,8 @@ struct StopRun {};
 // output), the error's code after a RunError (its message on standard error,
 // after everything written before it).  Open files are closed in both cases;
 // a write that fails at the end is reported as the write error, exit code 1.
+// A standard stream closed at the start keeps its descriptor from the files
+// the program opens: it reads as the end of input and refuses every write.
 int run_program(void (*main_routine)());
 
 }  // namespace textio

@@ -38,8 +38,10 @@ bool scan(std::string_view field, bool real, Number& n) {
         ++i;
         for (; i < size && is_digit(c[i]); ++i, ++n.fraction_digits) n.digits += c[i];
     }
-    // A lone sign or point reads 0; an exponent needs a mantissa before it.
-    if (real && i < size && !n.digits.empty()) {
+    // Only a field of nothing but blanks reads 0 without a digit: a sign or
+    // a point alone is no number.
+    if (n.digits.empty()) return size == 0;
+    if (real && i < size) {
         char e = c[i];
         if (e == 'E' || e == 'e' || e == 'D' || e == 'd') {
             ++i;

@@ -55,9 +55,10 @@ std::string drain(int fd) {
     return s;
 }
 
-// Starts BIN_DIR/<program> in `dir` on the given descriptors.
+// Starts BIN_DIR/<program> in `dir` on the given descriptors, without the
+// standard one `closed` (-1: none).
 pid_t spawn(const std::string& program, const TempDir& dir, const std::vector<std::string>& args, int in, int out,
-            int err) {
+            int err, int closed = -1) {
     std::string exe = std::string(BIN_DIR) + "/" + program;
     pid_t pid = fork();
     if (pid < 0) throw std::runtime_error("fork failed");
@@ -66,6 +67,7 @@ pid_t spawn(const std::string& program, const TempDir& dir, const std::vector<st
         dup2(in, 0);
         dup2(out, 1);
         dup2(err, 2);
+        if (closed >= 0) close(closed);
         std::vector<char*> argv;
         argv.push_back(exe.data());
         std::vector<std::string> copy = args;
@@ -102,7 +104,7 @@ RunResult run(const std::string& program, const TempDir& dir, const std::string&
     int out = streams.out.empty() ? open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)
                                   : open(streams.out.c_str(), O_WRONLY | O_CLOEXEC);
     int err = streams.err_to_out ? out : open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    pid_t pid = spawn(program, dir, args, in, out, err);
+    pid_t pid = spawn(program, dir, args, in, out, err, streams.closed);
     for (int fd : {in, out, err})
         if (fd >= 0) close(fd);
     RunResult r;

@@ -36,6 +36,7 @@ private:
 struct Streams {
     std::string out;          // a path for standard output ("/dev/full"); out stays empty
     bool err_to_out = false;  // standard error joins standard output, in the order written
+    int closed = -1;          // a standard descriptor (0, 1 or 2) the program starts without
 };
 
 // Runs BIN_DIR/<program> with `args` in `dir`, feeding `input` on standard
