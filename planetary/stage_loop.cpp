@@ -25,7 +25,7 @@ constexpr int MODULE_SCALINGS = 20;
 // Each restart after a bending failure lowers the sun teeth by NW, down to
 // 15: a few restarts for any sensible ZAMFS.  A huge one would restart for
 // minutes (or for ever, once lowering by NW no longer changes the stored
-// value); after this many the stage has no tooth set.
+// value); after this many restarts the stage has no tooth set.
 constexpr int TOOTH_RESTARTS = 1000;
 
 // The first value of an ascending series that is not below x, or null when
@@ -97,7 +97,7 @@ bool planetary_stage_loop(PlanetaryData& P, MeshState& S, StageLoop& L, INTEGER 
         S.ST = P.STFS;
         S.KHB = P.KHBFS;
         S.KFB = P.KFBFS;
-        if (restarts == TOOTH_RESTARTS ||
+        if (restarts > TOOTH_RESTARTS ||
             !planetary_teeth(P, S, L.STAGE_RATIO, L.ZAMAX, NW, L.SUN_SHIFT, L.SATELLITE_SHIFT, L.RING_SHIFT,
                              L.SUN_TEETH, L.SATELLITE_TEETH, L.RING_TEETH, L.ALFTW_AG, L.ALFTW_GB,
                              L.SHIFT_REDUCTION_AG, L.SHIFT_REDUCTION_GB, S.ALFT)) {
