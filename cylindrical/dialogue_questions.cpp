@@ -166,8 +166,8 @@ constexpr Layout TWO_STAGE_ECHO_SECOND = ECHO_HELIX
     R"L( / 6X "ДЛЯ ШEBPOHHЫX KOЛEC PSIBA=0.315;0.4;0.63;0.8)")L"               \
     R"L( / 3X "HRC1FS=" F5.1)L"                                                \
     R"L( / 3X "HRC2FS=" F5.1)L"                                                \
-    R"L( / 3X "SGT1FS=" F5.1)L"                                                \
-    R"L( / 3X "SGT2FS=" F5.1 5X "(ECЛИ HRC,SGT PABHЫ HУЛЮ TO OHИ BAPЬИP.B ЦИKЛE)")L"
+    R"L( / 3X "SGT1FS=" F7.1)L"                                                \
+    R"L( / 3X "SGT2FS=" F7.1 5X "(ECЛИ HRC,SGT PABHЫ HУЛЮ TO OHИ BAPЬИP.B ЦИKЛE)")L"
 
 constexpr Layout PALVEK_ECHO_FIRST = "/ " SINGLE_STAGE_ECHO_FIRST;
 constexpr Layout PALVE_ECHO_FIRST = SINGLE_STAGE_ECHO_FIRST;

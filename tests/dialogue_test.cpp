@@ -202,7 +202,7 @@ std::vector<std::string> single_stage_echo(bool empty_record_first) {
     r.insert(r.end(), ECHO_START.begin(), ECHO_START.end());
     for (const char* s : {"   PSIBA=  .315(IF PSIBA=0,TO", "      OHA BAPЬИPУETCЯ B ЦИKЛE PSIBA=0.1;0.15;0.315,0.4",
                           "      ДЛЯ ШEBPOHHЫX KOЛEC PSIBA=0.315;0.4;0.63;0.8)", "   HRC1FS= 45.0", "   HRC2FS= 40.0",
-                          "   SGT1FS=750.0", "   SGT2FS=650.0     (ECЛИ HRC,SGT PABHЫ HУЛЮ TO OHИ BAPЬИP.B ЦИKЛE)",
+                          "   SGT1FS=  750.0", "   SGT2FS=  650.0     (ECЛИ HRC,SGT PABHЫ HУЛЮ TO OHИ BAPЬИP.B ЦИKЛE)",
                           // block 2
                           "   NP= 1-ПPИЗHAK ПEPEДAЧИ(1-KOCOЗУБ.;3-ПPЯMOЗ.)",
                           "   BETMI=    8.00-MИHИM.УГOЛ HAKЛOHA ЗУБЬEB", "   BETMA=   18.00-MAKCИM.УГOЛ HAKЛOHA ЗУБЬEB",
