@@ -1,7 +1,7 @@
 #include "belt/film_belt_design.h"
 
 #include "belt/belt_geometry.h"
-#include "belt/variant_guard.h"
+#include "gear/design_notices.h"
 #include "textio/io.h"
 #include "textio/math.h"
 
@@ -94,10 +94,8 @@ void film_belt_design(const Real& DRIVING_TORQUE, const Real& N1, const Real& U,
         while (std_series(position) < t.SMALLEST_D1) ++position;
         // Every thickness ends at the 180 mm pulley, well inside the series.
         for (Outcome outcome = Outcome::NEXT_DIAMETER; outcome == Outcome::NEXT_DIAMETER; ++position) {
-            design_variant([&] {
-                outcome = diameter_design(t, std_series(position), DRIVING_TORQUE, N1, U, A, MODE_FACTOR);
-                return true;
-            });
+            gear::design_or_refuse(
+                [&] { outcome = diameter_design(t, std_series(position), DRIVING_TORQUE, N1, U, A, MODE_FACTOR); });
             if (outcome == Outcome::DESIGN_ENDS) return;
         }
     }

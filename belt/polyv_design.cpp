@@ -2,8 +2,8 @@
 
 #include "belt/belt_geometry.h"
 #include "belt/text_word.h"
-#include "belt/variant_guard.h"
 #include "belt/vbelt_report.h"
+#include "gear/design_notices.h"
 #include "textio/io.h"
 #include "textio/math.h"
 
@@ -63,7 +63,7 @@ void polyv_design(const INTEGER& SECTION, const INTEGER& FIRST_D1_POSITION, cons
     const Real SLIDING_FACTOR = 0.015f;
     w.SMALLEST_Z = 1000;
     for (INTEGER I = FIRST_D1_POSITION; I <= LAST_D1_POSITION; ++I) {
-        bool go_on = design_variant([&] {
+        bool go_on = gear::design_goes_on([&] {
             w.D1 = std_series(I);
             w.V = N1 * w.D1 * 3.14f / 60000;
             if (w.V > 40) {

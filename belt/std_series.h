@@ -2,13 +2,11 @@
 // and belt lengths, mm, strictly ascending.
 #pragma once
 
-#include <cstdint>
-
 #include "textio/real.h"
 
 namespace belt {
 
-using INTEGER = std::int32_t;
+using textio::INTEGER;
 using textio::Ext;
 using textio::Real;
 

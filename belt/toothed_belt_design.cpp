@@ -1,7 +1,7 @@
 #include "belt/toothed_belt_design.h"
 
 #include "belt/belt_geometry.h"
-#include "belt/variant_guard.h"
+#include "gear/design_notices.h"
 #include "textio/io.h"
 #include "textio/math.h"
 
@@ -157,10 +157,7 @@ void toothed_belt_design(const Real& P1, const Real& N1, const Real& U, const Re
     for (const ModuleData& m : TOOTHED_MODULE_DATA) {
         for (INTEGER WIDTH = 1; WIDTH <= 4; ++WIDTH) {
             Outcome outcome = Outcome::NEXT_WIDTH;
-            design_variant([&] {
-                outcome = width_design(m, WIDTH, P1, N1, U, A);
-                return true;
-            });
+            gear::design_or_refuse([&] { outcome = width_design(m, WIDTH, P1, N1, U, A); });
             if (outcome == Outcome::DESIGN_ENDS) return;
             if (outcome == Outcome::NEXT_MODULE) break;
         }

@@ -4,8 +4,8 @@
 
 #include "belt/belt_geometry.h"
 #include "belt/text_word.h"
-#include "belt/variant_guard.h"
 #include "belt/vbelt_report.h"
+#include "gear/design_notices.h"
 #include "textio/io.h"
 #include "textio/math.h"
 
@@ -81,7 +81,7 @@ void vbelt_design(const INTEGER& SECTION, const INTEGER& FIRST_D1_POSITION, cons
     const Real SLIDING_FACTOR = 0.015f;
     w.SMALLEST_Z = 1000;
     for (INTEGER I = FIRST_D1_POSITION; I <= FIRST_D1_POSITION + 8; ++I) {
-        bool go_on = design_variant([&] {
+        bool go_on = gear::design_goes_on([&] {
             w.D1 = std_series(I);
             belt_geometry(w.D1, U, A, MIN_LENGTH, LMAX, SLIDING_FACTOR, LENGTH_STEP, w.D2, w.L, w.UACT,
                           w.WRAP_ANGLE, w.HALF_DIFFERENCE, w.MEAN_CIRCUMFERENCE);

@@ -3,6 +3,7 @@
 #include "cylindrical/input_dialogue.h"
 
 #include "cylindrical/dialogue_questions.h"
+#include "gear/degrees.h"
 #include "gear/program.h"
 #include "gear/range_check.h"
 #include "textio/io.h"
@@ -133,10 +134,10 @@ void input_dialogue(DesignData& D, TableData& T) {
     }
     if (d.reducer_type_note) reducer_type_note(T);
     echo(d, D, T);
-    D.BETFS = D.BETFS / 57.29578f;
-    D.BETMI = D.BETMI / 57.29578f;
-    D.BETMA = D.BETMA / 57.29578f;
-    T.ALF = T.ALF / 57.29578f;
+    D.BETFS = D.BETFS / gear::DEGREES_PER_RADIAN;
+    D.BETMI = D.BETMI / gear::DEGREES_PER_RADIAN;
+    D.BETMA = D.BETMA / gear::DEGREES_PER_RADIAN;
+    T.ALF = T.ALF / gear::DEGREES_PER_RADIAN;
 }
 
 }  // namespace cylindrical

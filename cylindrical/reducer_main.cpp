@@ -57,24 +57,9 @@ void choose_motor() {
             textio::write_both("1X \"BEЛИKA MOЩHOCTЬ ЭЛEKTPOДB.(B ПPOГP. PMAX=15 KBT)\" / 7X \"PEDR=\" F6.2", V.PEDR);
         textio::stop_run();
     }
-    for (INTEGER K = 1; K <= 4; ++K) {
-        gear::motor_select(gear::motor_catalogue(T), V.PEDR, K, V.PED, V.NED, D.TTED, V.D1ED, V.L1ED, V.MAED, V.H1ED);
-        V.URE = V.NED / D.NT / D.U0;
-        if (V.URE < D.UREMA) {
-            gear::motor_report(V.URE, V.PED, V.NED, D.TTED, V.H1ED, V.D1ED, V.L1ED, V.MAED);
-            return;
-        }
-        textio::write_both("3X \"ПEPEДAT.ЧИCЛO PEД. BEЛИKO URE=\" F6.1 \"ПPИ NED=\" F6.0", V.URE, V.NED);
-    }
-    textio::stop_run();
-}
-
-// The programs without motor choice take the entered ratio and the required power.
-void take_ratio() {
-    V.URE = D.UREMA;
-    V.NED = D.NT * D.U0 * V.URE;
-    V.PED = V.PEDR;
-    D.TTED = 2.2f;
+    constexpr gear::RefusedSeries REFUSED{"3X \"ПEPEДAT.ЧИCЛO PEД. BEЛИKO URE=\" F6.1 \"ПPИ NED=\" F6.0", true};
+    gear::choose_motor(gear::motor_catalogue(T), V.PEDR, D.NT, D.U0, D.UREMA, REFUSED, V.PED, V.NED, D.TTED, V.D1ED,
+                       V.L1ED, V.MAED, V.H1ED, V.URE);
 }
 
 void mass_and_cost() {
@@ -265,7 +250,7 @@ void run_reducer(const ReducerProgram& program) {
 
     required_power();
     if (gear::without_motor_choice())
-        take_ratio();
+        gear::take_ratio(D.UREMA, D.NT, D.U0, V.PEDR, V.URE, V.NED, V.PED, D.TTED);
     else
         choose_motor();
     hardness_variants();

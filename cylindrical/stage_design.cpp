@@ -3,6 +3,7 @@
 #include "gear/allowable_stresses.h"
 #include "gear/bending_check.h"
 #include "gear/contact_check.h"
+#include "gear/degrees.h"
 #include "gear/mesh_geometry.h"
 #include "gear/program.h"
 #include "gear/stage_sizing.h"
@@ -115,7 +116,7 @@ StageOutcome stage_design(DesignData& D, TableData& T) {
 
     D.U = D.Z2 / D.Z1;
     if (BETMA_FLAG > 0.5f)
-        textio::screen_only("/ \" ШИPИHA BEHЦA BЫБPAHA ПO HAИБ.ЗHAЧEH.BET:BETMA=\" F5.2", D.BETMA * 57.29578f);
+        textio::screen_only("/ \" ШИPИHA BEHЦA BЫБPAHA ПO HAИБ.ЗHAЧEH.BET:BETMA=\" F5.2", D.BETMA * gear::DEGREES_PER_RADIAN);
     return outcome;
 }
 

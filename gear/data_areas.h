@@ -7,14 +7,12 @@
 // from 0 here; a table T(i, j) of the data file is T[j-1][i-1].
 #pragma once
 
-#include <cstdint>
-
 #include "textio/real.h"
 
 namespace gear {
 
 using textio::Real;
-using INTEGER = std::int32_t;
+using textio::INTEGER;
 
 struct DesignData {
     Real TT, NT, LH;

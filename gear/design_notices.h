@@ -39,4 +39,13 @@ bool design_or_refuse(Design&& design) {
     }
 }
 
+// The same for a design step that tells whether the design goes on after it
+// (false: it ends here).  After a mathematical error it goes on.
+template <class Step>
+bool design_goes_on(Step&& step) {
+    bool goes_on = true;
+    design_or_refuse([&] { goes_on = step(); });
+    return goes_on;
+}
+
 }  // namespace gear

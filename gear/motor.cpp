@@ -41,4 +41,30 @@ void motor_report(const Real& URE, const Real& PED, const Real& NED, const Real&
         URE, PED, NED, TTED, H1ED, D1ED, L1ED, MAED);
 }
 
+void choose_motor(const MotorCatalogue& T, const Real& PEDR, const Real& NT, const Real& U0, const Real& UREMA,
+                  const RefusedSeries& refused, Real& PED, Real& NED, Real& TTED, Real& D1ED, Real& L1ED,
+                  Real& MAED, Real& H1ED, Real& URE) {
+    for (INTEGER K = 1; K <= 4; ++K) {
+        motor_select(T, PEDR, K, PED, NED, TTED, D1ED, L1ED, MAED, H1ED);
+        URE = NED / NT / U0;
+        if (URE < UREMA) {
+            motor_report(URE, PED, NED, TTED, H1ED, D1ED, L1ED, MAED);
+            return;
+        }
+        if (refused.both_outputs)
+            textio::write_both(refused.line, URE, NED);
+        else
+            textio::screen_only(refused.line, URE, NED);
+    }
+    textio::stop_run();
+}
+
+void take_ratio(const Real& UREMA, const Real& NT, const Real& U0, const Real& PEDR, Real& URE, Real& NED,
+                Real& PED, Real& TTED) {
+    URE = UREMA;
+    NED = NT * U0 * URE;
+    PED = PEDR;
+    TTED = 2.2f;
+}
+
 }  // namespace gear

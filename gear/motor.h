@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gear/data_areas.h"
+#include "textio/layout.h"
 
 namespace gear {
 
@@ -32,5 +33,26 @@ void motor_select(const MotorCatalogue& T, const Real& PEDR, const INTEGER& K, R
 // The chosen motor, to the console and the results file.
 void motor_report(const Real& URE, const Real& PED, const Real& NED, const Real& TTED, const Real& H1ED,
                   const Real& D1ED, const Real& L1ED, const Real& MAED);
+
+// The line of a speed series whose total ratio URE is not below UREMA
+// (items URE, NED), and whether it reaches the results file.
+struct RefusedSeries {
+    textio::Layout line;
+    bool both_outputs;
+};
+
+// The motor of the first speed series whose total ratio URE = NED/NT/U0
+// stays below UREMA, reported; each refused series gets its line.  When all
+// four are refused, the run stops.
+void choose_motor(const MotorCatalogue& T, const Real& PEDR, const Real& NT, const Real& U0, const Real& UREMA,
+                  const RefusedSeries& refused, Real& PED, Real& NED, Real& TTED, Real& D1ED, Real& L1ED,
+                  Real& MAED, Real& H1ED, Real& URE);
+
+// Without motor choice the typed UREMA is the total ratio, the motor speed
+// follows from it and the motor power is the required one.  TTED, the
+// ratio of maximum to nominal torque of a motor that is not chosen, is
+// taken as 2.2.
+void take_ratio(const Real& UREMA, const Real& NT, const Real& U0, const Real& PEDR, Real& URE, Real& NED,
+                Real& PED, Real& TTED);
 
 }  // namespace gear

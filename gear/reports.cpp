@@ -1,5 +1,6 @@
 #include "gear/reports.h"
 
+#include "gear/degrees.h"
 #include "gear/program.h"
 #include "textio/io.h"
 
@@ -176,7 +177,7 @@ void stage_report(const Real& AW, const Real& M, const Real& ALFTW, const Real& 
     textio::write_both(fields.torques_and_forces, TVL1, TVL2, TVL3, FT, FA, FR);
     textio::write_both(CONTACT, SGH, SGHD, SGHM, SGHMD);
     textio::write_both(GEOMETRY_TITLE);
-    textio::write_both(fields.geometry, AW, M, ALFTW * 57.29578f, BET * 57.29578f, EPALF, ST);
+    textio::write_both(fields.geometry, AW, M, ALFTW * DEGREES_PER_RADIAN, BET * DEGREES_PER_RADIAN, EPALF, ST);
     textio::write_both(PINION);
     textio::write_both(fields.gear, Z1, X1, DW1, DA1, DF1, BW1);
     textio::write_both(WHEEL);

@@ -1,5 +1,6 @@
 #include "planetary/reducer_main.h"
 
+#include "gear/degrees.h"
 #include "gear/design_notices.h"
 #include "gear/motor.h"
 #include "planetary/data_file.h"
@@ -36,28 +37,16 @@ StageLoop L;
 
 bool one_stage() { return gear::program() == gear::Program::SOLK; }
 
+// The motor drives the sun shaft directly: no transmission ratio between them.
+const Real NO_TRANSMISSION = 1;
+
 // TIRNOS: the first speed series whose total ratio stays below UREMA.  A
 // power above the catalogue, or four refused series, stop the run.
 void choose_motor() {
-    for (INTEGER K = 1; K <= 4; ++K) {
-        gear::motor_select(gear::motor_catalogue(P), V.PEDR, K, V.PED, V.NED, V.TTED, V.D1ED, V.L1ED, V.MAED,
-                           V.H1ED);
-        V.URE = V.NED / V.NT;
-        if (V.URE < V.UREMA) {
-            gear::motor_report(V.URE, V.PED, V.NED, V.TTED, V.H1ED, V.D1ED, V.L1ED, V.MAED);
-            return;
-        }
-        textio::screen_only(R"L(3X, "ПEPEДAT.ЧИCЛO PEДУKTOPA BEЛИKO URE=", F6.1, "ПPИ NED=", F6.0)L", V.URE, V.NED);
-    }
-    textio::stop_run();
-}
-
-// TIRN and SOLK take the entered ratio; the motor follows from it.
-void take_ratio() {
-    V.URE = V.UREMA;
-    V.NED = V.NT * V.URE;
-    V.PED = V.PEDR;
-    V.TTED = 2.2f;
+    constexpr gear::RefusedSeries REFUSED{R"L(3X, "ПEPEДAT.ЧИCЛO PEДУKTOPA BEЛИKO URE=", F6.1, "ПPИ NED=", F6.0)L",
+                                          false};
+    gear::choose_motor(gear::motor_catalogue(P), V.PEDR, V.NT, NO_TRANSMISSION, V.UREMA, REFUSED, V.PED, V.NED,
+                       V.TTED, V.D1ED, V.L1ED, V.MAED, V.H1ED, V.URE);
 }
 
 // The stage the hand-over values describe, designed and reported by the
@@ -178,10 +167,10 @@ void run_planetary(const PlanetaryProgram& program) {
     textio::open_results(program.results_file);
     textio::write_both(program.title);
     read_planetary_data(P);
-    P.BETFS = P.BETFS / 57.29578f;
+    P.BETFS = P.BETFS / gear::DEGREES_PER_RADIAN;
     S.BET = P.BETFS;
-    P.BETMI = P.BETMI / 57.29578f;
-    P.ALF = P.ALF / 57.29578f;
+    P.BETMI = P.BETMI / gear::DEGREES_PER_RADIAN;
+    P.ALF = P.ALF / gear::DEGREES_PER_RADIAN;
     planetary_input(V.TT, V.NT, V.LH, V.NRR, V.UREMA, V.NW, V.SF, S.KOL, S.OMEG, S.CONSOL, S.TIPRE, V.ZAMFS);
     if (one_stage() && S.TIPRE >= 11) {
         // The two-stage types would read the slow stage SOLK never designs.
@@ -194,7 +183,7 @@ void run_planetary(const PlanetaryProgram& program) {
         textio::write_both(program.results_heading);
         choose_motor();
     } else {
-        take_ratio();
+        gear::take_ratio(V.UREMA, V.NT, NO_TRANSMISSION, V.PEDR, V.URE, V.NED, V.PED, V.TTED);
         textio::write_both(program.results_heading);
     }
     hardness_variants(program);

@@ -1,5 +1,6 @@
 #include "planetary/reports.h"
 
+#include "gear/degrees.h"
 #include "gear/program.h"
 #include "gear/reports.h"
 #include "textio/io.h"
@@ -98,8 +99,8 @@ void stage_report(const Real& UT, const Real& UB, const Real& AW, const Real& M,
         textio::write_both(MESH_HEADING_GB);
     }
     textio::write_both(GEAR1_BLOCK, Z1, X1, DW1, DA1, DF1, BW1, SGF1, SGF1D, SGFM1, SGFM1D);
-    const Real ALFTW_DEGREES = ALFTW * 57.29578f;
-    const Real BET_DEGREES = BET * 57.29578f;
+    const Real ALFTW_DEGREES = ALFTW * gear::DEGREES_PER_RADIAN;
+    const Real BET_DEGREES = BET * gear::DEGREES_PER_RADIAN;
     textio::write_both(GEAR2_BLOCK, Z2, X2, DW2, DA2, DF2, BW2, SGF2, SGF2D, SGFM2, SGFM2D);
     textio::write_both(gear::program() == gear::Program::SOLK ? MESH_BLOCK_SOLK : MESH_BLOCK, AW, M,
                        ALFTW_DEGREES, BET_DEGREES, SGH, SGHD, SGHM, SGHMD, TA, TH, TB, FT, FA, FR);

@@ -1,7 +1,5 @@
 #include "planetary/stage_loop.h"
 
-#include <cstddef>
-
 #include "gear/allowable_stresses.h"
 #include "gear/bending_check.h"
 #include "gear/contact_check.h"
@@ -12,6 +10,7 @@
 #include "planetary/teeth.h"
 #include "textio/io.h"
 #include "textio/math.h"
+#include "textio/series_search.h"
 
 namespace planetary {
 
@@ -27,15 +26,6 @@ constexpr int MODULE_SCALINGS = 20;
 // minutes (or for ever, once lowering by NW no longer changes the stored
 // value); after this many restarts the stage has no tooth set.
 constexpr int TOOTH_RESTARTS = 1000;
-
-// The first value of an ascending series that is not below x, or null when
-// every value is below it.
-template <std::size_t N>
-const Real* first_not_below(const Real (&series)[N], const Real& x) {
-    for (const Real& value : series)
-        if (!(value < x)) return &value;
-    return nullptr;
-}
 
 bool beyond_band(const Real& stress, const Real& allowed) { return (stress - allowed) / allowed > 0.05f; }
 
@@ -141,7 +131,7 @@ bool planetary_stage_loop(PlanetaryData& P, MeshState& S, StageLoop& L, INTEGER 
                 const Ext UH = L.U * L.SGHD;
                 L.AW = S.AW_FACTOR * (L.U + L.SIGN) *
                        textio::pow(S.KHB * L.WHEEL_TORQUE * L.KHV / (PSIBA * (UH * UH)), 0.3333f);
-                if (const Real* standard = first_not_below(P.CENTRE_DISTANCE_SERIES, L.AW)) L.AW = *standard;
+                if (const Real* standard = textio::first_not_below(P.CENTRE_DISTANCE_SERIES, L.AW)) L.AW = *standard;
                 L.BW = PSIBA * L.AW;
                 L.BW1 = textio::aint(P.PSI1 * L.BW);
                 L.BW2 = textio::aint(L.BW);
@@ -152,7 +142,7 @@ bool planetary_stage_loop(PlanetaryData& P, MeshState& S, StageLoop& L, INTEGER 
             }
             // Above the series the module stays: the scaled one itself, or
             // else the module of the previous pass.
-            if (const Real* standard = first_not_below(P.MODULE_SERIES, L.MODULE_CALC)) L.M = *standard;
+            if (const Real* standard = textio::first_not_below(P.MODULE_SERIES, L.MODULE_CALC)) L.M = *standard;
             L.AW = L.M * L.ZSUM * textio::cos(S.ALFT) / (2 * textio::cos(S.BET) * textio::cos(S.ALFTW));
             S.Z0 = P.Z0FS;
             S.X0 = P.X0FS;

@@ -31,7 +31,7 @@ TEST(DufSeries, FirstDiameterNotBelowTheRequiredOne) {
         {RA40_SERIES, 600, 60},
         {RA40_SERIES, 951, 0},
     };
-    for (const Case& c : cases) EXPECT_EQ(first_not_below(c.series, c.value), c.position) << c.value;
+    for (const Case& c : cases) EXPECT_EQ(position_not_below(c.series, c.value), c.position) << c.value;
     EXPECT_EQ(diameter_series(Real(1.5f)).size(), 17u);
     EXPECT_EQ(diameter_series(Real(0.5f)).size(), 68u);
 }

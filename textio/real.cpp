@@ -15,10 +15,10 @@ void raise_fp_fault(int code) {
 
 Ext aint(Ext x) { return Ext::raw(std::trunc(x.v)); }
 
-std::int32_t to_int(Ext x) {
+INTEGER to_int(Ext x) {
     long double t = std::trunc(x.v);
     if (t < -2147483648.0L || t > 2147483647.0L) raise_fp_fault(1);
-    return static_cast<std::int32_t>(t);
+    return static_cast<INTEGER>(t);
 }
 
 }  // namespace textio

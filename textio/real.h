@@ -54,6 +54,9 @@ inline float store(Ext e) {
     return static_cast<float>(e.v);
 }
 
+// A stored INTEGER.
+using INTEGER = std::int32_t;
+
 // A stored REAL.
 class Real {
 public:
@@ -79,7 +82,7 @@ private:
 Ext aint(Ext x);
 // Conversion of a real to INTEGER by truncation toward zero (INT);
 // a value outside the 32-bit range is an invalid operation (M6101).
-std::int32_t to_int(Ext x);
+INTEGER to_int(Ext x);
 // Absolute value.
 inline Ext abs(Ext x) { return Ext::raw(x.v < 0 ? -x.v : x.v); }
 

@@ -108,7 +108,7 @@ bool required_diameter_positions() {
                                 S.CAPACITY_EXPONENT);
     S.D1R = S.D1R_STRENGTH;
     if (S.D1R_BEARING > S.D1R_STRENGTH) S.D1R = S.D1R_BEARING;
-    INTEGER I = first_not_below(diameter_series(S.DST), S.D1R);
+    INTEGER I = position_not_below(diameter_series(S.DST), S.D1R);
     if (I == 0) {
         textio::screen_only(NONSTANDARD_BEARING, S.D1R);
         return false;

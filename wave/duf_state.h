@@ -3,15 +3,13 @@
 // the next and starts at 0 where no start value is given.
 #pragma once
 
-#include <cstdint>
-
 #include "textio/real.h"
 
 namespace wave {
 
 using textio::Ext;
 using textio::Real;
-using INTEGER = std::int32_t;
+using textio::INTEGER;
 
 // The named constants of the design, in the order of their table.  KPD is
 // also a variable: each load variant overwrites it with its efficiency.

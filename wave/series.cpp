@@ -1,5 +1,7 @@
 #include "wave/series.h"
 
+#include "textio/series_search.h"
+
 namespace wave {
 
 const Real RA40_SERIES[68] = {20,  21,  22,  24,  25,  26,  28,  30,  32,  34,  36,  38,  40,  42,  45,  48,  50,
@@ -14,10 +16,9 @@ std::span<const Real> diameter_series(const Real& DST) {
     return RA40_SERIES;
 }
 
-INTEGER first_not_below(std::span<const Real> series, Ext value) {
-    for (std::size_t i = 0; i < series.size(); ++i)
-        if (!(series[i] < value)) return static_cast<INTEGER>(i + 1);
-    return 0;
+INTEGER position_not_below(std::span<const Real> series, Ext value) {
+    const Real* entry = textio::first_not_below(series, value);
+    return entry ? static_cast<INTEGER>(entry - series.data() + 1) : 0;
 }
 
 }  // namespace wave

@@ -17,6 +17,6 @@ extern const Real RATIO_SERIES[7];
 std::span<const Real> diameter_series(const Real& DST);
 
 // The position, from 1, of the first value not below `value`; 0 when none.
-INTEGER first_not_below(std::span<const Real> series, Ext value);
+INTEGER position_not_below(std::span<const Real> series, Ext value);
 
 }  // namespace wave
