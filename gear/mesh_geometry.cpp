@@ -91,8 +91,9 @@ void mesh_geometry(const MeshArea& T, const Real& Z1, const Real& Z2, const Real
                 cutter_select(T, M, Z2, T.Z0, T.C, T.ROF);
             T.DA0 = (2 * (T.HA + T.C + T.X0) + T.Z0) * M;
         }
-        const Real inv_alfw0 = involute(T.ALFT) + 2 * (X2 - T.X0) * tan(T.ALF) / (Z2 - T.Z0);
-        alfw0 = inverse_involute(inv_alfw0, MESH_SEARCH);
+        const Real inv_alfw0 =
+            textio::involute(T.ALFT, MESH_SEARCH.tangent) + 2 * (X2 - T.X0) * tan(T.ALF) / (Z2 - T.Z0);
+        alfw0 = textio::inverse_involute(inv_alfw0, MESH_SEARCH);
         aw0 = (Z2 - T.Z0) * M / 2 / cos(T.BET) * cos(T.ALFT) / cos(alfw0);
         DF2 = T.DA0 + 2 * aw0;
         alfa0 = textio::arccos(M * cos(T.ALFT) * T.Z0 / T.DA0);

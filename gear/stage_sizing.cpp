@@ -208,7 +208,7 @@ step7:  // Module.
 
     // Step 13: profile angles and the tooth limits of the shift choice.
     T.ALFT = textio::atan(tan(T.ALF) / cos(T.BET));
-    INV_ALFT = involute(T.ALFT, SIZING_SEARCH.tangent);
+    INV_ALFT = textio::involute(T.ALFT, SIZING_SEARCH.tangent);
     T.ALFTW = T.ALFT;
     AW_RAISES = 0;
     ZLIM = 2 * (T.HL - X1 - T.HA) * cos(T.BET) / (sin(T.ALFT) * sin(T.ALFT));
@@ -232,7 +232,7 @@ step7:  // Module.
 
 step15:  // Working pressure angle from the shift sum.
     y = 2 * XSUM * tan(T.ALF) / ZSUM + INV_ALFT;
-    T.ALFTW = inverse_involute(y, SIZING_SEARCH);
+    T.ALFTW = textio::inverse_involute(y, SIZING_SEARCH);
     if (!kept_aw) {
         AW = M * ZSUM * cos(T.ALFT) / (2 * cos(T.BET) * cos(T.ALFTW));
         if (X2FS != 0 || (X1FS != 0 && (BETFS > 0 || BETMI == 0))) goto step18;
@@ -250,7 +250,7 @@ step16:  // Working angle and shift sum from the centre distance (spur or fixed 
         c = M * ZSUM * cos(T.ALFT) / (2 * cos(T.BET) * AW);
     }
     T.ALFTW = textio::arccos(c);
-    INV_ALFTW = involute(T.ALFTW, SIZING_SEARCH.tangent);
+    INV_ALFTW = textio::involute(T.ALFTW, SIZING_SEARCH.tangent);
     XSUM = ZSUM * (INV_ALFTW - INV_ALFT) / (2 * tan(T.ALF));
     if (!(textio::abs(XSUM) > 0.001f)) goto step18;
     X1 = 0.5f;

@@ -10,9 +10,6 @@ namespace {
 
 using textio::Ext;
 
-// The inverse involute of the tooth choice: its own start value.
-constexpr gear::InvoluteSearch TEETH_SEARCH{1.31611f, 0.03806f, 2e-6f, gear::Tangent::quotient};
-
 constexpr int TRIES = 6;
 // Each repetition of the ring-shift step raises the sun shift or the
 // satellite teeth.  Chosen shifts need one or two; given shifts can converge
@@ -83,7 +80,7 @@ bool planetary_teeth(const PlanetaryData& P, const MeshState& S, const Real& STA
     // the satellites (with 3.14 for pi, not the data file's value).
     const Real satellite_teeth = textio::aint((RING_TEETH - SUN_TEETH) / 2);
     const Real alft = textio::atan(tangent(P.ALF) / textio::cos(S.BET));
-    const Real inv_ALFT = gear::involute(alft);
+    const Real inv_ALFT = textio::involute(alft, gear::TEETH_SEARCH.tangent);
     if (!((SUN_TEETH + satellite_teeth) * textio::sin(3.14f / NW) > satellite_teeth + 2))
         textio::screen_only(R"(5X "ИHTEPФEPEHЦИЯ CATEЛЛИTOB ПPИ" "UAHR=" F5.2)", UAHR);
 
@@ -107,11 +104,12 @@ bool planetary_teeth(const PlanetaryData& P, const MeshState& S, const Real& STA
             alftw_ag = alft;
         } else {
             const Real y = 2 * shift_sum * tangent(alft) / (SUN_TEETH + satellite) + inv_ALFT;
-            alftw_ag = gear::inverse_involute(y, TEETH_SEARCH);
+            alftw_ag = textio::inverse_involute(y, gear::TEETH_SEARCH);
         }
         const Real c = (RING_TEETH - satellite) * textio::cos(alftw_ag) / (SUN_TEETH + satellite);
         alftw_gb = textio::arccos(c);
-        ring_shift = (RING_TEETH - satellite) * (gear::involute(alftw_gb) - inv_ALFT) / (2 * tangent(P.ALF)) +
+        ring_shift = (RING_TEETH - satellite) * (textio::involute(alftw_gb, gear::TEETH_SEARCH.tangent) - inv_ALFT) /
+                         (2 * tangent(P.ALF)) +
                      satellite_shift;
         if (!(ring_shift < 0)) break;
         if (sun_shift <= 0.3f)

@@ -6,7 +6,6 @@
 #include "textio/run_error.h"
 #include "wave/design_pass.h"
 #include "wave/drive_masses.h"
-#include "wave/involute.h"
 #include "wave/measuring_sizes.h"
 #include "wave/normal_distribution.h"
 #include "wave/series.h"
@@ -168,33 +167,6 @@ TEST(DufMeasuringSizes, TableRoller) {
         {10.95f, 10.95f}, {25, 10.95f},      // above it: the largest
     };
     for (const Case& c : cases) EXPECT_EQ(table_roller(c.calc, ROLLER_DIAMETERS).value(), c.roller) << c.calc;
-}
-
-TEST(DufMeasuringSizes, InverseInvolute) {
-    // inv 20 degrees = 0.014904; both searches land within one step below it.
-    for (float offset : {MESH_START_OFFSET, ROLLER_START_OFFSET}) {
-        Real x = inverse_involute(0.0149044f, offset);
-        EXPECT_LE(involute(x).v, 0.0149044f);
-        EXPECT_GT(involute(Ext(x) + 0.000002f).v, 0.0149044f);
-        EXPECT_NEAR(x.value(), 0.349066f, 4e-6);
-    }
-    // Every target gives the angle of the plain search, one step at a time.
-    for (float y = 0.0005f; y < 0.12f; y *= 1.07f) {
-        for (float offset : {MESH_START_OFFSET, ROLLER_START_OFFSET}) {
-            Real plain = 1.31611f * textio::pow(y, 0.290865f) - offset;
-            while (involute(plain) > y) plain = plain - 0.000002f;
-            EXPECT_EQ(inverse_involute(y, offset).value(), plain.value()) << y;
-        }
-    }
-    // This target starts the search at 64.40265, just below a pole of the
-    // tangent: far outside the angles of a gear, where a step of 0.000002
-    // no longer lowers a stored angle.
-    try {
-        inverse_involute(645363.562f, MESH_START_OFFSET);
-        ADD_FAILURE() << "no error";
-    } catch (const textio::RunError& e) {
-        EXPECT_EQ(e.code(), "M6205");
-    }
 }
 
 TEST(DufDriveMasses, WorkedDrive) {

@@ -1,24 +1,16 @@
-// The involute function of the wave drive routines and its inverse.
+// The inverse-involute searches of the wave drive routines.
 #pragma once
 
-#include "textio/real.h"
+#include "textio/involute.h"
 
 namespace wave {
 
-using textio::Ext;
-using textio::Real;
+// inv x = tan x - x, the tangent taken itself.
+inline textio::Ext involute(textio::Ext x) { return textio::involute(x, textio::Tangent::direct); }
 
-// inv x = tan x - x.
-Ext involute(Ext x);
-
-// Start offsets of the two searches: the rigid wheel's engagement with the
-// shaper cutter, and the centre of a measuring roller.
-inline constexpr float MESH_START_OFFSET = 0.038157f;
-inline constexpr float ROLLER_START_OFFSET = 0.03808f;
-
-// The first x, from 1.31611 * y^0.290865 - offset down in steps of
-// 0.000002 rad, whose involute is not above y.  A step that no longer lowers
-// the stored angle ends the run with M6205 rather than loop forever.
-Real inverse_involute(Ext y, float offset);
+// The rigid wheel's engagement with the shaper cutter, and the centre of a
+// measuring roller.
+inline constexpr textio::InvoluteSearch SHAPER_MESH_SEARCH{1.31611f, 0.038157f, 2e-6f, textio::Tangent::direct};
+inline constexpr textio::InvoluteSearch ROLLER_SEARCH{1.31611f, 0.03808f, 2e-6f, textio::Tangent::direct};
 
 }  // namespace wave

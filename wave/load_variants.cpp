@@ -58,7 +58,7 @@ void rigid_wheel(DufState& S) {
     S.LOAD_DEFLECTION = S.T_TEK * K.WAVE_NUMBER * 6.5f / square(FPD) / 10;
     S.X2 = S.W0 / S.M - 1 + S.LOAD_DEFLECTION / S.M + S.X1;
     S.SHAPER_MESH_INVOLUTE = 2 * (S.X2 - K.X0) * tan(K.ALF) / (S.Z2 - S.Z0) + tan(K.ALF) - K.ALF;
-    S.SHAPER_MESH_ANGLE = inverse_involute(S.SHAPER_MESH_INVOLUTE, MESH_START_OFFSET);
+    S.SHAPER_MESH_ANGLE = textio::inverse_involute(S.SHAPER_MESH_INVOLUTE, SHAPER_MESH_SEARCH);
     S.SHAPER_CENTRE_DISTANCE = (S.Z2 - S.Z0) * S.M / 2 * textio::cos(K.ALF) / textio::cos(S.SHAPER_MESH_ANGLE);
     S.DF2 = 2 * S.SHAPER_CENTRE_DISTANCE + S.DA0;
     S.TOTAL_DEFLECTION = S.W0 + S.LOAD_DEFLECTION;

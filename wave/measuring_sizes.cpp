@@ -43,7 +43,7 @@ void roller_measurement(const Real& SIGN, const Real& Z, const Real& X, const Re
 
     Real ROLLER_CENTRE_INVOLUTE =
         2 * X * textio::tan(ALF) / Z - SIGN * PI / (2 * Z) + SIGN * ROLLER / BASE_DIAMETER + involute(ALF);
-    ROLLER_CENTRE_ANGLE = inverse_involute(ROLLER_CENTRE_INVOLUTE, ROLLER_START_OFFSET);
+    ROLLER_CENTRE_ANGLE = textio::inverse_involute(ROLLER_CENTRE_INVOLUTE, ROLLER_SEARCH);
     if (Ext(Z) / 2 == textio::aint(Ext(Z) / 2))
         ROLLER_MEASURE = BASE_DIAMETER / textio::cos(ROLLER_CENTRE_ANGLE) + SIGN * ROLLER;
     else
