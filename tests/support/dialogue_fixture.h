@@ -1,7 +1,7 @@
 // In-process runs of the programs' data-file reading and dialogues:
 // a fresh temporary folder as the current directory, the console bound to
 // the typed text and a memory stream, the results file to a memory stream.
-// Header only: each test program builds from one source file.
+// Header only.
 #pragma once
 
 #include <gtest/gtest.h>
