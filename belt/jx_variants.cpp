@@ -22,6 +22,8 @@ struct Working {
 };
 Working W;
 
+// Where the table goes after a variant: the next driving pulley of the
+// section, or the next section.
 enum class Next { DIAMETER, SECTION };
 
 // The variant of diameter position W.J in section W.SECTION: its row, or

@@ -10,6 +10,8 @@ using textio::Ext;
 
 namespace {
 
+// The hardness bands that choose the safety factors, limits and regime
+// factors of a gear.
 enum class HardnessBand { SOFT, MEDIUM, HARD };
 
 // A hardness of exactly 35 is still soft, one of exactly 50 already hard.

@@ -1,6 +1,6 @@
 // The working values of the mesh routines (geometry, contact and bending
-// checks), wherever a program keeps them, and the rules in which the
-// planetary copies of those routines differ from the cylindrical ones.
+// checks), wherever a program keeps them, and the rules in which those
+// routines treat a planetary mesh otherwise than a cylindrical one.
 //
 // The cylindrical programs keep these values in TABLE_DATA; the planetary
 // programs split them between their data file's area and the state of the
@@ -12,6 +12,8 @@
 
 namespace gear {
 
+// What the mesh routines do otherwise for one family of programs: each rule
+// set to true chooses the planetary way of the point its comment names.
 struct MeshRules {
     // An internal gear without a given cutter: AINT(0.3*Z2) cutter teeth and
     // C, ROF kept, instead of the choice from the cutter diameter tables.

@@ -1,10 +1,11 @@
-// Which program of the suite is running.  The gear routines are shared by
-// several programs whose copies differ in small points (field widths, a
-// limit, the module search); those points are decided from this value.
+// Which program of the suite is running.  The gear routines serve several
+// programs that differ in small points (field widths, a limit, the module
+// search); those points are decided from this value.
 #pragma once
 
 namespace gear {
 
+// The programs that run the gear routines.
 enum class Program { MERDOK, MERDO, PALVEK, PALVE, TIRNOS, TIRN, SOLK };
 
 // Set once by the main routine before anything else runs.

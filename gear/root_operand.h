@@ -1,10 +1,10 @@
 // The operand of a square root or real power in the shared mesh routines.
 //
-// The copies of these routines in the two-stage cylindrical programs take
-// roots and powers of the absolute value; the single-stage and planetary
-// copies take them of the value itself.  Every mesh the design produces gives
-// positive operands there, so the results only differ on a value that would
-// otherwise end the run with a math error.
+// In the two-stage cylindrical programs these routines take roots and powers
+// of the absolute value; in the single-stage and planetary programs they take
+// them of the value itself.  Every mesh the design produces gives positive
+// operands there, so the results only differ on a value that would otherwise
+// end the run with a math error.
 #pragma once
 
 #include "gear/program.h"
