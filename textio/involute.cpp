@@ -2,7 +2,6 @@
 
 #include <cstddef>
 
-#include "textio/math.h"
 #include "textio/run_error.h"
 
 namespace textio {
@@ -35,11 +34,6 @@ Real step_down(Real x, Ext y, const InvoluteSearch& search) {
 }
 
 }  // namespace
-
-Ext involute(Ext x, Tangent tangent) {
-    if (tangent == Tangent::direct) return tan(x) - x;
-    return sin(x) / cos(x) - x;
-}
 
 Real inverse_involute(Ext y, const InvoluteSearch& search) {
     const Real start = search.coefficient * pow(y, 0.290865f) - search.offset;

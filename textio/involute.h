@@ -2,6 +2,7 @@
 // reducer programs and of the wave drive.
 #pragma once
 
+#include "textio/math.h"
 #include "textio/real.h"
 
 namespace textio {
@@ -13,7 +14,10 @@ namespace textio {
 enum class Tangent { quotient, direct };
 
 // inv x = tan x - x.
-Ext involute(Ext x, Tangent tangent);
+inline Ext involute(Ext x, Tangent tangent) {
+    if (tangent == Tangent::direct) return tan(x) - x;
+    return sin(x) / cos(x) - x;
+}
 
 // The start value and step of an inverse-involute search: x starts at
 // coefficient * y^0.290865 - offset and is lowered by `step` while inv x > y,
