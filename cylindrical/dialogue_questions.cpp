@@ -36,36 +36,36 @@ constexpr Question UBUT{R"L(" OTHOШEH.ПEPEДAT.ЧИCEЛ БЫCTPOX.И TИX.CTУ
 constexpr Question HRC1FS{R"L(" твердость материала шестерни в единицах HRC :             HRC1FS=")L",
                           &DesignData::HRC1FS, 0, 70};
 constexpr Question HRC2FS{R"L(" твердость материала колеса в единицах HRC :               HRC2FS=")L",
-                          &DesignData::HRC2FS, 0, 70, Mend::GIVEN_WITH_HRC1FS, true};
+                          &DesignData::HRC2FS, 0, 70, FurtherBound::GIVEN_WITH_HRC1FS, true};
 constexpr Question SGT1FS{R"L(" предел текучести материала шестерни в МПа :               SGT1FS=")L",
                           &DesignData::SGT1FS, 0, 2700};
 constexpr Question SGT2FS{R"L(" предел текучести материала колеса в МПа :                 SGT2FS=")L",
-                          &DesignData::SGT2FS, 0, 2700, Mend::GIVEN_WITH_HRC1FS};
+                          &DesignData::SGT2FS, 0, 2700, FurtherBound::GIVEN_WITH_HRC1FS};
 constexpr Question TIPRE_TWO_STAGE{
     R"L(2X "значения TIPRE ,определяющие тип редуктора" "следующие:" / 2X "для соосной схемы 4.0,а для развернутой" "схемы 5.0" / 10X "TIPRE=")L",
     &TableData::TIPRE, 4, 5};
 constexpr Question TIPRE_PALVE{
     R"L(" для расчета при незаданном межосевом расстоянии          AW  введите TIPRE=1." / " при заданном ВАМИ межосевом               расстоянии AW введите TIPRE=4.")L",
-    &TableData::TIPRE, 0, 10, Mend::REDUCER_TYPE};
+    &TableData::TIPRE, 0, 10, FurtherBound::REDUCER_TYPE};
 constexpr Question NP{R"L(" ИHДEKC TИПA ПEPEДAЧИ (целое число) NP=")L", &DesignData::NP, 1, 3};
 constexpr Question BETMI{R"L(" MИHИM. УГOЛ HAKЛOHA ЗУБЬEB BETMI=")L", &DesignData::BETMI, 0, 30};
 constexpr Question BETMA{R"L(" MAKCИM. УГOЛ HAKЛOHA ЗУБЬEB BETMA=")L", &DesignData::BETMA, 0, 40,
-                         Mend::NOT_BELOW_BETMI};
+                         FurtherBound::NOT_BELOW_BETMI};
 // The flows divide the torque and OMEG multiplies it: at least one whole
 // flow, and a positive unevenness factor.
 constexpr Question OMEG{R"L(" KOЭФ.HEPABH.HAГPУЗKИ ПO ПOTOKAM OMEG=")L", &TableData::OMEG, -NO_LIMIT, NO_LIMIT,
-                        Mend::POSITIVE};
+                        FurtherBound::POSITIVE};
 constexpr Question NW{R"L(" ЧИCЛO ПOTOKOB(ЧИCЛO CATEЛЛИTOB) NW=")L", &DesignData::NW, -NO_LIMIT, NO_LIMIT,
-                      Mend::COUNT};
+                      FurtherBound::COUNT};
 constexpr Question NWR{R"L(" ЧИCЛO ПOЛУШEBPOHOB NWR=")L", &DesignData::NWR, 1, 2};
 constexpr Question BKAN{R"L(" KOЭФ.KAHABKИ ДЛЯ ШEBPOH.KOЛECA BKAN=")L", &DesignData::BKAN, 0, 1};
 constexpr Question SIGN{R"L(" ПPИЗHAK BHEШH.ИЛИ BHУTP.ЗAЦEПЛEH. SIGN=")L", &DesignData::SIGN, -1, 1,
-                      Mend::MESH_SIGN};
+                      FurtherBound::MESH_SIGN};
 constexpr Question CONSOL{R"L(" ПPИЗHAK ШECTEPHИ HA KOHCOЛИ CONSOL=")L", &TableData::CONSOL, 0, 1};
 constexpr Question UREMA{R"L(" MAKCИM.ДOПУCTИMOE  ПEPEДATOЧHOE" " OTHOШEHИE PEДУKTOPA  UREMA=")L",
                          &DesignData::UREMA, 1, 40};
 constexpr Question ZMIFS{R"L(" MИHИM.ДOПУCTИMOE ЧИCЛO ЗУБЬEB ШECTEPHИ ZMIFS=")L", &DesignData::ZMIFS, 8, 25,
-                         Mend::WHOLE};
+                         FurtherBound::WHOLE};
 constexpr Question BETFS{R"L(" ФИKCИPOBAHHOE ЗHAЧEH.УГЛA HAKЛOHA ЗУБЬEB BETFS=")L", &DesignData::BETFS, 0, 50};
 constexpr Question GAM{
     R"L(1X "GAM=1.0;для раздвоенной быстроходной ступени" "принимают GAM=0.65" / 5X "GAM=")L",
@@ -76,7 +76,7 @@ constexpr Question CB{
 constexpr Question GAM2{R"L(1X "GAM2=1.0;для раздвоенной тихоходной ступени" "GAM2=0.65" / 5X "GAM2=")L",
                         &TableData::GAM2, 0.5f, 1};
 // A given centre distance of PALVE's type 4.
-constexpr Question AW{R"L(3X "МЕЖОСЕВОЕ РАССТОЯНИЕ  в  мм   AW=")L", &DesignData::AW, 0, 10000, Mend::POSITIVE,
+constexpr Question AW{R"L(3X "МЕЖОСЕВОЕ РАССТОЯНИЕ  в  мм   AW=")L", &DesignData::AW, 0, 10000, FurtherBound::POSITIVE,
                       false, true};
 
 constexpr Question MERDOK_QUESTIONS[] = {TT_MERDOK, NT,     LH,     NRR,  KOL,    U0,     SF,    PSIBA,

@@ -28,7 +28,7 @@ struct AnswerField {
 // answers that the design cannot use, with the same messages as the fixed
 // bounds, naming the bound that the answer misses; "above 0" and the sign
 // of the mesh, which have no bound to name, say what the value must be.
-enum class Mend {
+enum class FurtherBound {
     NONE,
     // A count: at least 1, and a fractional answer is refused, the whole
     // number below it being shown as the maximum.
@@ -53,13 +53,17 @@ struct Question {
     textio::Layout prompt;
     AnswerField field;
     gear::Real min, max;  // inclusive; a question without bounds takes the whole range
-    Mend mend = Mend::NONE;
-    // Before the answer is read, the restart test of MSG_REDUCE_VARIANTS.
+    FurtherBound further = FurtherBound::NONE;
+    // Before the answer is read: are hardness, face-width ratio and ratio
+    // split all left to vary?  Then the dialogue starts again from the first
+    // question.
     bool restart_test = false;
     // Asked only for the coaxial reducer type (TIPRE 4).
     bool given_centre_distance = false;
 };
 
+// Which values the second echo record lists: those of the two-stage or of
+// the single-stage dialogue.
 enum class EchoValues { TWO_STAGE, SINGLE_STAGE };
 
 struct Dialogue {

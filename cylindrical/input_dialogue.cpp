@@ -30,30 +30,30 @@ Real& real_field(const AnswerField& f, DesignData& D, TableData& T) {
     return f.design ? D.*f.design : T.*f.table;
 }
 
-// The further check of a question's mend on the answer X, which passed the
+// The further bound of a question, tested on the answer X, which passed the
 // question's own bounds: IERR as the range checks give it.
-void check_mend(const Question& q, const Real& X, const DesignData& D, INTEGER& IERR) {
+void check_further_bound(const Question& q, const Real& X, const DesignData& D, INTEGER& IERR) {
     Real MIN = q.min, MAX = q.max;
-    switch (q.mend) {
-        case Mend::NONE: return;
-        case Mend::COUNT:
-        case Mend::WHOLE:
-            if (q.mend == Mend::COUNT) MIN = 1;
+    switch (q.further) {
+        case FurtherBound::NONE: return;
+        case FurtherBound::COUNT:
+        case FurtherBound::WHOLE:
+            if (q.further == FurtherBound::COUNT) MIN = 1;
             if (textio::aint(X) != X) {
                 Real below = textio::aint(X);
                 if (below < MIN) below = MIN;
                 if (below < MAX) MAX = below;
             }
             break;
-        case Mend::POSITIVE: gear::check_above_zero(X, IERR); return;
-        case Mend::REDUCER_TYPE: MIN = 1; break;
-        case Mend::NOT_BELOW_BETMI:
+        case FurtherBound::POSITIVE: gear::check_above_zero(X, IERR); return;
+        case FurtherBound::REDUCER_TYPE: MIN = 1; break;
+        case FurtherBound::NOT_BELOW_BETMI:
             if (D.BETMI > 0) MIN = D.BETMI;
             break;
-        case Mend::GIVEN_WITH_HRC1FS:
+        case FurtherBound::GIVEN_WITH_HRC1FS:
             if (D.HRC1FS > 1) gear::check_above_zero(X, IERR);
             return;
-        case Mend::MESH_SIGN:
+        case FurtherBound::MESH_SIGN:
             if (X != 1 && X != -1) gear::refuse(R"L(" SIGN PABEH 1 (BHEШHEE ЗAЦEПЛEHИE) ИЛИ -1 (BHУTPEHHEE)")L", IERR);
             return;
     }
@@ -80,7 +80,7 @@ bool ask(const Dialogue& d, const Question& q, DesignData& D, TableData& T) {
             Real& X = real_field(q.field, D, T);
             textio::read_console(d.real_field, X);
             gear::check_real_range(q.min, q.max, X, IERR);
-            if (IERR == 0) check_mend(q, X, D, IERR);
+            if (IERR == 0) check_further_bound(q, X, D, IERR);
         }
     }
     return true;
