@@ -33,11 +33,12 @@ Real step_down(Real x, Ext y, const InvoluteSearch& search) {
     return x;
 }
 
-}  // namespace
-
-Real inverse_involute(Ext y, const InvoluteSearch& search) {
+// The search with its form of the involute fixed, so that the tangent's
+// form costs no test at each step.
+template <Tangent tangent>
+Real search_down(Ext y, const InvoluteSearch& search) {
     const Real start = search.coefficient * pow(y, 0.290865f) - search.offset;
-    auto above_y = [&](const Real& x) { return involute(x, search.tangent) > y; };
+    auto above_y = [&](const Real& x) { return involute(x, tangent) > y; };
     if (!above_y(start)) return start;
     if (!(start < RISING_LIMIT)) return step_down(start, y, search);
     // The same steps as the plain search, but where the involute rises with
@@ -64,6 +65,13 @@ Real inverse_involute(Ext y, const InvoluteSearch& search) {
         }
     }
     return x_below;
+}
+
+}  // namespace
+
+Real inverse_involute(Ext y, const InvoluteSearch& search) {
+    if (search.tangent == Tangent::direct) return search_down<Tangent::direct>(y, search);
+    return search_down<Tangent::quotient>(y, search);
 }
 
 }  // namespace textio
