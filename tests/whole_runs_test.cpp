@@ -105,6 +105,7 @@ std::string first_difference(const std::string& expected, const std::string& act
 
 TEST(WholeRuns, EveryCaseWritesItsPinnedBytes) {
     const char* pin = std::getenv("PIN_RUNS");
+    if (pin && !*pin) pin = nullptr;  // an empty prefix would pin every case
     int cases = 0, differing = 0;
     std::string first;
     for (const Program& program : PROGRAMS) {
