@@ -116,7 +116,8 @@ StageOutcome stage_design(DesignData& D, TableData& T) {
 
     D.U = D.Z2 / D.Z1;
     if (BETMA_FLAG > 0.5f)
-        textio::screen_only("/ \" ШИPИHA BEHЦA BЫБPAHA ПO HAИБ.ЗHAЧEH.BET:BETMA=\" F5.2", D.BETMA * gear::DEGREES_PER_RADIAN);
+        textio::screen_only("/ \" ШИPИHA BEHЦA BЫБPAHA ПO HAИБ.ЗHAЧEH.BET:BETMA=\" F5.2",
+                            D.BETMA * gear::DEGREES_PER_RADIAN);
     return outcome;
 }
 

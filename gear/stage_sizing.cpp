@@ -7,8 +7,6 @@
 // as the rule it implements.
 #include "gear/stage_sizing.h"
 
-#include <span>
-
 #include "gear/involute.h"
 #include "gear/program.h"
 #include "textio/math.h"
@@ -21,21 +19,13 @@ namespace {
 
 using textio::Ext;
 
-// The first entry of a series not below `value` into `result`; false (and
-// `result` untouched) when every entry is below it.
-bool round_up(std::span<const Real> series, Ext value, Real& result) {
-    const Real* entry = textio::first_not_below(series, value);
-    if (entry) result = *entry;
-    return entry != nullptr;
-}
-
 // A module above the data file's series.  MERDOK and PALVEK keep the module
 // they came with; MERDO and PALVE, which design for a given ratio and may
 // meet heavier stages, take it from the larger standard modules.
 void module_beyond_series(const Real& MNEW, Real& M) {
     if (!without_motor_choice()) return;
     static constexpr Real LARGER_MODULES[] = {9, 10, 11, 12, 14, 16, 18, 20, 22, 25, 28, 32, 36, 40};
-    if (MNEW > 8 && round_up(LARGER_MODULES, MNEW, M)) return;
+    if (MNEW > 8 && textio::round_up(LARGER_MODULES, MNEW, M)) return;
     M = 45;
 }
 
@@ -109,7 +99,7 @@ void stage_sizing(TableData& T, Real& BETMA_FLAG, Real& U, const Real& WHEEL_TOR
          textio::pow(WHEEL_TORQUE * KHV * T.KHB / (PSIBA * ((SGHD * U) * (SGHD * U))), 0.3333f);
 
 step4:  // Rounding up in the centre-distance series; above the series AW stays.
-    round_up(T.CENTRE_DISTANCE_SERIES, AW, AW);
+    textio::round_up(T.CENTRE_DISTANCE_SERIES, AW, AW);
 
 step5:  // Face widths.
     BW = PSIBA * AW;
@@ -120,7 +110,7 @@ step5:  // Face widths.
     if (STRESS_RATIO_F == 0) MNEW = BW / PSIM / NWR * 1.039f;
 
 step7:  // Module.
-    if (!round_up(T.MODULE_SERIES, MNEW, M)) module_beyond_series(MNEW, M);
+    if (!textio::round_up(T.MODULE_SERIES, MNEW, M)) module_beyond_series(MNEW, M);
 
     // Step 8: helix angle for an axial contact ratio of about 1.
     if (helix_chosen) {

@@ -131,7 +131,7 @@ bool planetary_stage_loop(PlanetaryData& P, MeshState& S, StageLoop& L, INTEGER 
                 const Ext UH = L.U * L.SGHD;
                 L.AW = S.AW_FACTOR * (L.U + L.SIGN) *
                        textio::pow(S.KHB * L.WHEEL_TORQUE * L.KHV / (PSIBA * (UH * UH)), 0.3333f);
-                if (const Real* standard = textio::first_not_below(P.CENTRE_DISTANCE_SERIES, L.AW)) L.AW = *standard;
+                textio::round_up(P.CENTRE_DISTANCE_SERIES, L.AW, L.AW);
                 L.BW = PSIBA * L.AW;
                 L.BW1 = textio::aint(P.PSI1 * L.BW);
                 L.BW2 = textio::aint(L.BW);
@@ -142,7 +142,7 @@ bool planetary_stage_loop(PlanetaryData& P, MeshState& S, StageLoop& L, INTEGER 
             }
             // Above the series the module stays: the scaled one itself, or
             // else the module of the previous pass.
-            if (const Real* standard = textio::first_not_below(P.MODULE_SERIES, L.MODULE_CALC)) L.M = *standard;
+            textio::round_up(P.MODULE_SERIES, L.MODULE_CALC, L.M);
             L.AW = L.M * L.ZSUM * textio::cos(S.ALFT) / (2 * textio::cos(S.BET) * textio::cos(S.ALFTW));
             S.Z0 = P.Z0FS;
             S.X0 = P.X0FS;

@@ -7,8 +7,9 @@
 
 namespace textio {
 
-// How the tangent in inv x = tan x - x is taken.  The mesh geometry divides
-// the sine by the cosine; the other routines take the tangent itself.  Over
+// How the tangent in inv x = tan x - x is taken.  The mesh geometry and the
+// planetary tooth choice divide the sine by the cosine; the stage sizing and
+// the wave drive take the tangent itself.  Over
 // the angles of a gear both round to the same stored REAL, but the extended
 // values that a search compares with its target may differ in the last bit.
 enum class Tangent { quotient, direct };

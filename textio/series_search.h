@@ -15,4 +15,12 @@ inline const Real* first_not_below(std::span<const Real> series, Ext value) {
     return nullptr;
 }
 
+// The first entry not below `value` into `result`, which stays as it is when
+// every entry is below it (false then).
+inline bool round_up(std::span<const Real> series, Ext value, Real& result) {
+    const Real* entry = first_not_below(series, value);
+    if (entry) result = *entry;
+    return entry != nullptr;
+}
+
 }  // namespace textio
